@@ -1,0 +1,39 @@
+# The two commands a person needs: `make run` and `make test`.
+BUILD := build
+
+.PHONY: run test host win64 win32 unit e2e deps clean format
+
+run:
+	@scripts/install-deps.sh windows e2e
+	@$(MAKE) --no-print-directory win64
+	@scripts/run.sh $(BUILD)/win64/Tapwick.exe
+
+test:
+	@scripts/install-deps.sh
+	@scripts/test.sh
+
+host:
+	@cmake -S . -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(BUILD)/host
+
+win64:
+	@cmake -S . -B $(BUILD)/win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
+	@cmake --build $(BUILD)/win64
+
+win32:
+	@cmake -S . -B $(BUILD)/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@cmake --build $(BUILD)/win32
+
+unit: host
+	@$(BUILD)/host/unit_tests
+
+e2e: win64
+	@tests/e2e/run.sh $(BUILD)/win64
+
+format:
+	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+
+clean:
+	rm -rf $(BUILD)

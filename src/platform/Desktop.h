@@ -1,0 +1,30 @@
+#pragma once
+// The desktop as the click engine sees it: the pointer, windows under points, the foreground window,
+// and the two ways of delivering a button press or release.
+#include "platform/Types.h"
+
+#include <cstdint>
+
+class IDesktop {
+public:
+    virtual ~IDesktop() = default;
+    // False when the position cannot be read.
+    virtual bool GetCursorPos(TPoint& point) = 0;
+    virtual void SetCursorPos(std::int32_t x, std::int32_t y) = 0;
+    // The innermost window at a screen point, or None.
+    virtual WindowHandle WindowFromPoint(TPoint point) = 0;
+    virtual std::uint32_t GetWindowStyle(WindowHandle window) = 0;
+    // The outer rectangle (frame and title bar included) in screen coordinates.
+    virtual TRect GetWindowRect(WindowHandle window) = 0;
+    // The screen position of the top-left corner of the window's client area.
+    virtual TPoint ClientOrigin(WindowHandle window) = 0;
+    virtual WindowHandle GetForegroundWindow() = 0;
+    // One synthesized button event at the pointer's position (no move flag).
+    virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;
+    // Sends a button message and waits until the window has processed it, or for a bounded time when
+    // the window does not answer.
+    virtual void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                   std::uint32_t lParam) = 0;
+    // Pauses the user-interface thread for that many milliseconds, to the millisecond.
+    virtual void Pause(std::uint32_t ms) = 0;
+};

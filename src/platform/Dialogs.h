@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+class TForm;
+
+class IDialogs {
+public:
+    virtual ~IDialogs() = default;
+    // Caption = the application title, no icon, one OK; '\r' separates lines. Returns when closed.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The default error report: the application title, an error icon, one OK.
+    virtual void ShowError(const std::string& text) = 0;
+    // Builds the form's window, runs it modally and returns when it has closed.
+    virtual void ShowModal(TForm& form) = 0;
+};

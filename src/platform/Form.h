@@ -1,0 +1,95 @@
+#pragma once
+// A form: a window class of the program, described by a layout that platform/win32 builds into a real
+// window, with its control models bound to the child windows.
+#include "platform/Controls.h"
+#include "platform/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TColor = std::uint32_t; // $00BBGGRR; values with bit 31 set name a system colour
+
+namespace Colors {
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clSystem = 0x80000000;
+constexpr TColor clBtnFace = clSystem | 15;
+constexpr TColor clWindowText = clSystem | 8;
+constexpr TColor clMenuBar = clSystem | 30;
+constexpr TColor clDefault = 0x1FFFFFFF; // take the parent's
+} // namespace Colors
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11; // negative: character height in pixels
+    bool Bold = false;
+    TColor Color = Colors::clWindowText;
+};
+
+enum class ControlKind { Panel, GroupBox, Label, CheckBox, RadioGroup, Edit, HotKey, BitButton };
+enum class TAlign { None, Top, Bottom, Client };
+
+struct ControlDesc {
+    ControlKind Kind = ControlKind::Label;
+    std::string Name;
+    std::string Parent; // empty: the form itself
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    TAlign Align = TAlign::None;
+    std::string Caption; // UTF-8
+    TFont Font;
+    TColor Color = Colors::clDefault;
+    bool Transparent = false;
+    int TabOrder = -1; // -1: takes no keyboard focus
+    std::string Hint;  // shown on hover when not empty
+    std::string Glyph; // resource name of a button picture
+    TControl* Model = nullptr;
+};
+
+struct FormLayout {
+    std::string Caption;
+    int ClientWidth = 0, ClientHeight = 0; // used when OuterWidth is 0
+    int OuterWidth = 0, OuterHeight = 0;
+    bool Sizable = false;
+    bool MinimizeBox = true, MaximizeBox = false;
+    TColor Color = Colors::clBtnFace;
+    TFont Font;
+    std::vector<ControlDesc> Controls;
+};
+
+// The real window of a form, as the form sees it.
+class IFormWindow {
+public:
+    virtual ~IFormWindow() = default;
+    virtual WindowHandle Handle() = 0;
+    virtual bool Visible() = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetFocus() = 0;
+    virtual void SetIcon(IconHandle icon) = 0;
+    // Asks the window to close, as a close request from outside would.
+    virtual void Close() = 0;
+};
+
+class TForm {
+public:
+    TForm() = default;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm() = default;
+
+    virtual FormLayout Layout() = 0;
+    virtual void FormCreate() {}
+    virtual void FormClose() {}
+    virtual void FormDestroy() {}
+
+    void AttachWindow(IFormWindow* window) { window_ = window; }
+    IFormWindow& Window() { return *window_; }
+    bool HasWindow() const { return window_ != nullptr; }
+
+private:
+    IFormWindow* window_ = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Types.h"
+
+#include <cstdint>
+
+// System-wide hotkeys registered for a window under an identifier.
+class IHotKeySystem {
+public:
+    virtual ~IHotKeySystem() = default;
+    // False when the system refuses.
+    virtual bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) = 0;
+    virtual void Unregister(WindowHandle window, int id) = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The system registry, raw: keys under a root, values with a type and bytes. Names and texts are in the
+// system's code page, as the ANSI registry functions take them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class RegRoot : std::uint32_t {
+    CurrentUser = 0x80000001,
+    LocalMachine = 0x80000002,
+};
+
+namespace RegType {
+constexpr std::uint32_t None = 0;
+constexpr std::uint32_t Sz = 1;
+constexpr std::uint32_t ExpandSz = 2;
+constexpr std::uint32_t Binary = 3;
+constexpr std::uint32_t Dword = 4;
+} // namespace RegType
+
+namespace RegAccess {
+constexpr std::uint32_t AllAccess = 0xF003F;
+// READ_CONTROL | KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS
+constexpr std::uint32_t Probe = 0x20000 | 0x0001 | 0x0008;
+} // namespace RegAccess
+
+enum class RegKey : std::uintptr_t { None = 0 };
+
+struct RegValue {
+    std::uint32_t type = RegType::None;
+    std::vector<std::uint8_t> data;
+};
+
+class IRegistryStore {
+public:
+    virtual ~IRegistryStore() = default;
+    // Path relative to the root, without a leading backslash. None when it cannot be opened.
+    virtual RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) = 0;
+    // Opens, creating the key (non-volatile) when missing. None on failure.
+    virtual RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) = 0;
+    virtual void CloseKey(RegKey key) = 0;
+    // False when the value does not exist or cannot be read.
+    virtual bool QueryValue(RegKey key, const std::string& name, RegValue& value) = 0;
+    // False when the system refuses the write.
+    virtual bool SetValue(RegKey key, const std::string& name, const RegValue& value) = 0;
+    // A REG_SZ written through the wide functions: text in UTF-8, kept whole whatever the code page.
+    virtual bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) = 0;
+    virtual bool DeleteValue(RegKey key, const std::string& name) = 0;
+};

@@ -1,0 +1,35 @@
+#include "platform/Timer.h"
+
+TTimer::~TTimer() {
+    if (scheduled_)
+        scheduler_.Stop(*this);
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    Restart();
+}
+
+void TTimer::SetInterval(std::uint32_t intervalMs) {
+    if (interval_ == intervalMs)
+        return;
+    interval_ = intervalMs;
+    Restart();
+}
+
+void TTimer::Restart() {
+    if (enabled_ && interval_ != 0) {
+        scheduler_.Start(*this, interval_);
+        scheduled_ = true;
+    } else if (scheduled_) {
+        scheduler_.Stop(*this);
+        scheduled_ = false;
+    }
+}
+
+void TTimer::Fire() {
+    if (enabled_ && OnTimer)
+        OnTimer();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The main window: the program's one permanent window. It owns the option controls (the running
+// settings), the click run state and its two timers, the instance slot, the hotkey registrations and the
+// notification-area icon.
+#include "platform/Form.h"
+#include "platform/Platform.h"
+#include "settings/OptionControls.h"
+
+#include <cstdint>
+#include <string>
+
+class TfrmPrincipal : public TForm, public TOptionControls {
+public:
+    explicit TfrmPrincipal(TPlatform& platform);
+    ~TfrmPrincipal() override;
+
+    FormLayout Layout() override;
+    void FormCreate() override;
+    void FormClose() override;
+    void FormDestroy() override;
+
+    // Message handlers. WMSysCommand returns false for commands left to the default handling.
+    bool WMSysCommand(std::uint32_t command);
+    void WMTrayIcon(std::uint32_t mouseMessage);
+    void WMHotKey(std::uint32_t id);
+    // The shell came back (its "TaskbarCreated" broadcast): put the tray icon back if it was there.
+    void TaskbarCreated();
+
+    // Visible controls.
+    TLabel Label5, Label1, Label2, Label3;
+    TLabel lblStatus;
+    TButton bbtConfiguracoes, bbtSair, bbtSobre;
+
+    TTimer Timer1;
+    TTimer Timer2;
+
+    // Event handlers.
+    void RadioGroup1Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void ckbIniciaWindowsClick();
+    void Restaurar1Click();
+    void Fechar1Click();
+    void bbtConfiguracoesClick();
+    void bbtSairClick();
+    void bbtSobreClick();
+
+    // The instance slot: false slot 1, true slot 2.
+    bool SecondInstance() const { return FSecondInstance; }
+    TPlatform& Platform() { return platform_; }
+
+private:
+    // Click run control and delivery.
+    void SetClickMode(const std::string& name);
+    void ResolveTarget();
+    void DoClick();
+    void PressButton();
+    void ReleaseButton();
+
+    // Tray icon.
+    void MinimizeToTray();
+    void RemoveTrayIcon();
+    void SetTrayIconMode(std::int16_t mode);
+
+    // Hotkeys and start-up.
+    void SetupHotKeys(bool doRegister, bool shift);
+    bool LoadOptions();
+
+    TPlatform& platform_;
+
+    // Click run state.
+    bool FRealInput = false;
+    bool FLeftActive = false;
+    bool FRightActive = false;
+    bool FLeftHeld = false;
+    bool FRightHeld = false;
+    std::int32_t FIntervalMs = 0;
+    bool FSecondInstance = false;
+    TPoint FClickPoint;
+    std::int32_t FClickCount = 0;
+    WindowHandle FHotKeyWnd = WindowHandle::None;
+    WindowHandle FTargetWnd = WindowHandle::None;
+    TNotifyIconData FTrayData;
+    WindowHandle FLockedWnd = WindowHandle::None;
+    TRect FTargetRect;
+};

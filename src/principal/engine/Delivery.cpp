@@ -1,0 +1,6 @@
+#include "principal/Principal.h"
+
+void TfrmPrincipal::ResolveTarget() {}
+void TfrmPrincipal::DoClick() {}
+void TfrmPrincipal::PressButton() {}
+void TfrmPrincipal::ReleaseButton() {}

@@ -1,0 +1,4 @@
+#include "principal/Principal.h"
+
+void TfrmPrincipal::SetupHotKeys(bool, bool) {}
+void TfrmPrincipal::WMHotKey(std::uint32_t) {}

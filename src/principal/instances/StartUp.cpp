@@ -1,0 +1,3 @@
+#include "principal/Principal.h"
+
+void TfrmPrincipal::FormCreate() {}

@@ -1,0 +1,32 @@
+#pragma once
+// The fifteen option controls that hold the running settings. The main window carries one set (the
+// running settings), the settings dialog a twin set under the same names.
+#include "platform/Controls.h"
+
+struct TOptionControls {
+    TOptionControls();
+
+    TCheckBox ckbEsconder;         // hide into the notification area when a run starts
+    TCheckBox ckbExibir;           // show the main window again when a run stops
+    TCheckBox ckbIniciaWindows;    // start with Windows
+    TCheckBox ckbBackgroundWindow; // background mode
+    TCheckBox ckbFixaPonteiro;     // fixed pointer
+    TRadioGroup RadioGroup1;       // interval mode
+    TCheckBox ckbReativaClique;    // hold mode: re-press after the re-press period
+    TEdit edtDelayHoras;
+    TEdit edtDelayMinutos;
+    TEdit edtDelaySegundos;
+    TEdit edtDelayMiliSegundos;
+    TEdit edtLimiteCliques;
+    THotKey hokLeft;
+    THotKey hokRight;
+    THotKey hokCancel;
+};
+
+// Interval modes: the items of RadioGroup1.
+namespace IntervalMode {
+constexpr int Normal = 0;
+constexpr int Fast = 1;
+constexpr int Hold = 2;
+constexpr int Advanced = 3;
+} // namespace IntervalMode

@@ -1,0 +1,4 @@
+#include "principal/Principal.h"
+
+bool TfrmPrincipal::LoadOptions() { return false; }
+void TfrmPrincipal::ckbIniciaWindowsClick() {}

@@ -1,0 +1,75 @@
+#include "fakes/FakeDesktop.h"
+
+#include <stdexcept>
+
+WindowHandle FakeDesktop::AddWindow(FakeWindow window) {
+    window.handle = static_cast<WindowHandle>(nextHandle_++);
+    windows_.push_back(window);
+    return window.handle;
+}
+
+FakeWindow& FakeDesktop::Window(WindowHandle handle) {
+    for (auto& w : windows_)
+        if (w.handle == handle)
+            return w;
+    throw std::out_of_range("no such fake window");
+}
+
+bool FakeDesktop::GetCursorPos(TPoint& point) {
+    if (!pointerReadable_)
+        return false;
+    point = pointer_;
+    return true;
+}
+
+void FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
+    pointer_ = {x, y};
+    log.push_back({DeliveredEvent::CursorSet, clock_.Now(), 0, WindowHandle::None, 0, 0, pointer_, pointer_});
+}
+
+static bool Contains(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
+WindowHandle FakeDesktop::WindowFromPoint(TPoint point) {
+    // The topmost window that holds the point; windows added later lie above, children above parents.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (Contains(it->rect, point))
+            return it->handle;
+    return WindowHandle::None;
+}
+
+std::uint32_t FakeDesktop::GetWindowStyle(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window)
+            return w.style;
+    return 0;
+}
+
+TRect FakeDesktop::GetWindowRect(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window)
+            return w.rect;
+    return {};
+}
+
+TPoint FakeDesktop::ClientOrigin(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window)
+            return w.clientOrigin;
+    return {};
+}
+
+void FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+    log.push_back({DeliveredEvent::Input, clock_.Now(), flags, WindowHandle::None, 0, 0, {dx, dy}, pointer_});
+}
+
+void FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                    std::uint32_t lParam) {
+    for (auto& w : windows_)
+        if (w.handle == window && w.hung) {
+            clock_.Busy(hungWaitMs);
+            return;
+        }
+    log.push_back({DeliveredEvent::Message, clock_.Now(), message, window, wParam, lParam, {}, pointer_});
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A simulated desktop: windows with rectangles, client origins, styles and parents in z-order, a
+// foreground window, a pointer, and a log of every synthesized event and sent message.
+#include "fakes/FakeClock.h"
+#include "platform/Desktop.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct FakeWindow {
+    WindowHandle handle = WindowHandle::None;
+    TRect rect;          // outer rectangle, screen coordinates
+    TPoint clientOrigin; // screen position of the client area's top-left
+    std::uint32_t style = 0;
+    WindowHandle parent = WindowHandle::None; // None: top-level
+    bool hung = false;                        // does not answer messages
+};
+
+struct DeliveredEvent {
+    enum Kind { Input, Message, CursorSet } kind = Input;
+    std::int64_t time = 0;
+    std::uint32_t code = 0; // mouse_event flags, or the message number
+    WindowHandle window = WindowHandle::None;
+    std::uint32_t wParam = 0;
+    std::uint32_t lParam = 0;
+    TPoint point; // dx, dy of an input event; the pointer position of a cursor move
+    TPoint pointer; // where the pointer was
+};
+
+class FakeDesktop : public IDesktop {
+public:
+    explicit FakeDesktop(FakeClock& clock) : clock_(clock) {}
+
+    // Adds a window on top of the others and returns its handle.
+    WindowHandle AddWindow(FakeWindow window);
+    FakeWindow& Window(WindowHandle handle);
+    void SetForeground(WindowHandle handle) { foreground_ = handle; }
+    void MovePointer(TPoint at) { pointer_ = at; }
+    TPoint Pointer() const { return pointer_; }
+    void SetPointerReadable(bool readable) { pointerReadable_ = readable; }
+
+    std::vector<DeliveredEvent> log;
+    // How long a message to a hung window blocks before it gives up.
+    std::int64_t hungWaitMs = 1000;
+
+    bool GetCursorPos(TPoint& point) override;
+    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    WindowHandle WindowFromPoint(TPoint point) override;
+    std::uint32_t GetWindowStyle(WindowHandle window) override;
+    TRect GetWindowRect(WindowHandle window) override;
+    TPoint ClientOrigin(WindowHandle window) override;
+    WindowHandle GetForegroundWindow() override { return foreground_; }
+    void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+    void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
+    void Pause(std::uint32_t ms) override { clock_.Busy(ms); }
+
+private:
+    FakeClock& clock_;
+    std::vector<FakeWindow> windows_; // bottom to top
+    WindowHandle foreground_ = WindowHandle::None;
+    TPoint pointer_;
+    bool pointerReadable_ = true;
+    std::uintptr_t nextHandle_ = 0x100;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The whole simulated platform, and a main window built on it.
+#include "fakes/FakeClock.h"
+#include "fakes/FakeDesktop.h"
+#include "fakes/FakeSystem.h"
+#include "platform/Platform.h"
+#include "principal/Principal.h"
+
+#include <memory>
+
+struct FakePlatform {
+    FakeDialogs dialogs;
+    FakeClock clock{dialogs};
+    FakeDesktop desktop{clock};
+    FakeHotKeys hotkeys;
+    FakeRegistry registry;
+    FakeProcesses processes;
+    FakeShell shell;
+    FakeApplication app;
+    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, clock};
+};
+
+// A main window on the fakes, its window attached, not yet created (FormCreate not run).
+struct FakeMainWindow : FakePlatform {
+    FakeFormWindow window;
+    std::unique_ptr<TfrmPrincipal> form = std::make_unique<TfrmPrincipal>(platform);
+    FakeMainWindow() { form->AttachWindow(&window); }
+    // Runs the creation handler as the application does, reporting an error in the error box.
+    void Create() { Guarded(dialogs, [&] { form->FormCreate(); }); }
+};

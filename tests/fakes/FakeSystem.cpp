@@ -1,0 +1,205 @@
+#include "fakes/FakeSystem.h"
+
+#include <algorithm>
+#include <cctype>
+
+// ---- hotkeys
+
+bool FakeHotKeys::Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) {
+    calls.push_back("register " + std::to_string(id) + " " + std::to_string(modFlags) + " " +
+                    std::to_string(virtualKey));
+    const bool taken = takenByOthers.count({modFlags, virtualKey}) > 0 || Find(modFlags, virtualKey) != nullptr;
+    const bool sameId = std::any_of(registered.begin(), registered.end(),
+                                    [&](const Registration& r) { return r.window == window && r.id == id; });
+    if (taken || sameId || virtualKey > 0xFF)
+        return false;
+    registered.push_back({window, id, modFlags, virtualKey});
+    return true;
+}
+
+void FakeHotKeys::Unregister(WindowHandle window, int id) {
+    calls.push_back("unregister " + std::to_string(id));
+    std::erase_if(registered, [&](const Registration& r) { return r.window == window && r.id == id; });
+}
+
+const FakeHotKeys::Registration* FakeHotKeys::Find(std::uint32_t modFlags, std::uint32_t key) const {
+    for (auto& r : registered)
+        if (r.modFlags == modFlags && r.key == key)
+            return &r;
+    return nullptr;
+}
+
+// ---- registry
+
+static std::string Upper(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string FakeRegistry::KeyId(RegRoot root, const std::string& path) {
+    std::string p = path;
+    while (!p.empty() && p.front() == '\\')
+        p.erase(p.begin());
+    return Upper((root == RegRoot::CurrentUser ? "HKCU\\" : "HKLM\\") + p);
+}
+
+void FakeRegistry::Put(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
+    Key& k = keys[KeyId(root, path)];
+    k.values[Upper(name)] = std::move(value);
+    k.names[Upper(name)] = name;
+}
+
+void FakeRegistry::PutDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t v) {
+    Put(root, path, name,
+        {RegType::Dword,
+         {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+          static_cast<std::uint8_t>(v >> 24)}});
+}
+
+void FakeRegistry::PutString(RegRoot root, const std::string& path, const std::string& name,
+                             const std::string& s) {
+    RegValue v{RegType::Sz, std::vector<std::uint8_t>(s.begin(), s.end())};
+    v.data.push_back(0);
+    Put(root, path, name, std::move(v));
+}
+
+const RegValue* FakeRegistry::Get(RegRoot root, const std::string& path, const std::string& name) const {
+    auto k = keys.find(KeyId(root, path));
+    if (k == keys.end())
+        return nullptr;
+    auto v = k->second.values.find(Upper(name));
+    return v == k->second.values.end() ? nullptr : &v->second;
+}
+
+bool FakeRegistry::HasKey(RegRoot root, const std::string& path) const { return keys.count(KeyId(root, path)) > 0; }
+
+RegKey FakeRegistry::OpenKey(RegRoot root, const std::string& path, std::uint32_t access) {
+    const std::string id = KeyId(root, path);
+    if (!keys.count(id))
+        return RegKey::None;
+    if (access == RegAccess::AllAccess && denyFullAccess.count(id))
+        return RegKey::None;
+    open_[next_] = {id, access};
+    return static_cast<RegKey>(next_++);
+}
+
+RegKey FakeRegistry::CreateKey(RegRoot root, const std::string& path, std::uint32_t access) {
+    const std::string id = KeyId(root, path);
+    if (denyFullAccess.count(id))
+        return RegKey::None;
+    keys[id];
+    open_[next_] = {id, access};
+    return static_cast<RegKey>(next_++);
+}
+
+void FakeRegistry::CloseKey(RegKey key) { open_.erase(static_cast<std::uintptr_t>(key)); }
+
+FakeRegistry::Key* FakeRegistry::Resolve(RegKey key, bool forWrite) {
+    auto it = open_.find(static_cast<std::uintptr_t>(key));
+    if (it == open_.end() || (forWrite && it->second.second != RegAccess::AllAccess))
+        return nullptr;
+    auto k = keys.find(it->second.first);
+    return k == keys.end() ? nullptr : &k->second;
+}
+
+bool FakeRegistry::QueryValue(RegKey key, const std::string& name, RegValue& value) {
+    Key* k = Resolve(key, false);
+    if (!k)
+        return false;
+    auto v = k->values.find(Upper(name));
+    if (v == k->values.end())
+        return false;
+    value = v->second;
+    return true;
+}
+
+bool FakeRegistry::SetValue(RegKey key, const std::string& name, const RegValue& value) {
+    Key* k = Resolve(key, true);
+    if (!k || refuseWrites.count(Upper(name)))
+        return false;
+    k->values[Upper(name)] = value;
+    k->names[Upper(name)] = name;
+    writes.push_back(name);
+    return true;
+}
+
+bool FakeRegistry::SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) {
+    RegValue v{RegType::Sz, std::vector<std::uint8_t>(utf8Text.begin(), utf8Text.end())};
+    v.data.push_back(0);
+    return SetValue(key, name, v);
+}
+
+bool FakeRegistry::DeleteValue(RegKey key, const std::string& name) {
+    Key* k = Resolve(key, true);
+    if (!k)
+        return false;
+    k->names.erase(Upper(name));
+    return k->values.erase(Upper(name)) > 0;
+}
+
+// ---- shell
+
+bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
+    trayCalls.push_back({op, data});
+    switch (op) {
+    case NotifyOp::Add:
+        if (trayIconPresent)
+            return false;
+        trayIconPresent = true;
+        trayIcon = data.hIcon;
+        return true;
+    case NotifyOp::Modify:
+        if (!trayIconPresent)
+            return false;
+        if (data.uFlags & NotifyFlag::Icon)
+            trayIcon = data.hIcon;
+        return true;
+    case NotifyOp::Delete:
+        if (!trayIconPresent)
+            return false;
+        trayIconPresent = false;
+        trayIcon = IconHandle::None;
+        return true;
+    }
+    return false;
+}
+
+int FakeShell::PopupMenu(WindowHandle, TPoint at, const std::vector<std::string>&) {
+    popupsAt.push_back(at);
+    return popupChoice;
+}
+
+// ---- dialogs
+
+void FakeDialogs::ShowMessage(const std::string& text) {
+    shown.push_back({Shown::Message, text});
+    if (whileMessageBox)
+        whileMessageBox();
+}
+
+void FakeDialogs::ShowError(const std::string& text) { shown.push_back({Shown::Error, text}); }
+
+void FakeDialogs::ShowModal(TForm& form) {
+    ++modalDepth;
+    if (whileModal)
+        whileModal(form);
+    --modalDepth;
+}
+
+std::vector<std::string> FakeDialogs::Messages() const {
+    std::vector<std::string> out;
+    for (auto& s : shown)
+        if (s.kind == Shown::Message)
+            out.push_back(s.text);
+    return out;
+}
+
+std::vector<std::string> FakeDialogs::Errors() const {
+    std::vector<std::string> out;
+    for (auto& s : shown)
+        if (s.kind == Shown::Error)
+            out.push_back(s.text);
+    return out;
+}

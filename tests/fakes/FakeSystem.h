@@ -1,0 +1,148 @@
+#pragma once
+// The simulated hotkeys, registry, process list, shell, dialogs, application and form window.
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/HotKeySystem.h"
+#include "platform/Processes.h"
+#include "platform/RegistryStore.h"
+#include "platform/Shell.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class FakeHotKeys : public IHotKeySystem {
+public:
+    struct Registration {
+        WindowHandle window;
+        int id;
+        std::uint32_t modFlags;
+        std::uint32_t key;
+    };
+    std::vector<Registration> registered;          // what holds now
+    std::set<std::pair<std::uint32_t, std::uint32_t>> takenByOthers; // (modFlags, key)
+    std::vector<std::string> calls;                // "register 1 0 119", "unregister 1", ...
+
+    bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) override;
+    void Unregister(WindowHandle window, int id) override;
+    // The registration a key press would fire, if any.
+    const Registration* Find(std::uint32_t modFlags, std::uint32_t key) const;
+};
+
+// Keys are found without regard to letter case, like the system's. Values keep type and bytes.
+class FakeRegistry : public IRegistryStore {
+public:
+    struct Key {
+        std::map<std::string, RegValue> values; // name in upper case
+        std::map<std::string, std::string> names; // upper case -> name as written
+    };
+    std::map<std::string, Key> keys; // "HKCU\\PATH" in upper case
+    std::set<std::string> denyFullAccess; // keys (as above) that open only for reading
+    std::set<std::string> refuseWrites;   // value names (upper case) whose writes fail
+    std::vector<std::string> writes;      // "name=..." in write order
+
+    static std::string KeyId(RegRoot root, const std::string& path);
+    // Test helpers.
+    void Put(RegRoot root, const std::string& path, const std::string& name, RegValue value);
+    void PutDword(RegRoot root, const std::string& path, const std::string& name, std::uint32_t v);
+    void PutString(RegRoot root, const std::string& path, const std::string& name, const std::string& s);
+    const RegValue* Get(RegRoot root, const std::string& path, const std::string& name) const;
+    bool HasKey(RegRoot root, const std::string& path) const;
+
+    RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    void CloseKey(RegKey key) override;
+    bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
+    bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
+    bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
+    bool DeleteValue(RegKey key, const std::string& name) override;
+
+    int OpenHandles() const { return static_cast<int>(open_.size()); }
+
+private:
+    Key* Resolve(RegKey key, bool forWrite);
+    std::map<std::uintptr_t, std::pair<std::string, std::uint32_t>> open_; // handle -> key id, access
+    std::uintptr_t next_ = 1;
+};
+
+class FakeProcesses : public IProcessList {
+public:
+    std::optional<std::vector<std::string>> exeFiles = std::vector<std::string>{};
+    std::optional<std::vector<std::string>> SnapshotExeFiles() override { return exeFiles; }
+};
+
+class FakeShell : public IShell {
+public:
+    struct TrayCall {
+        NotifyOp op;
+        TNotifyIconData data;
+    };
+    std::vector<TrayCall> trayCalls;
+    bool trayIconPresent = false;
+    IconHandle trayIcon = IconHandle::None;
+    IconHandle appIcon = IconHandle::None;
+    // The item the user picks in the next popup menu (-1: dismisses it); points where menus opened.
+    int popupChoice = -1;
+    std::vector<TPoint> popupsAt;
+
+    static IconHandle HandleOf(IconResource icon) { return static_cast<IconHandle>(static_cast<int>(icon) + 1); }
+
+    IconHandle LoadIcon(IconResource icon) override { return HandleOf(icon); }
+    IconHandle ApplicationIcon() override { return appIcon; }
+    void SetApplicationIcon(IconHandle icon) override { appIcon = icon; }
+    bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) override;
+    int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) override;
+};
+
+class FakeDialogs : public IDialogs {
+public:
+    struct Shown {
+        enum Kind { Message, Error } kind;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    // Runs while a form is shown modally, standing in for the user.
+    std::function<void(TForm&)> whileModal;
+    int modalDepth = 0;
+    // Runs while a message box is up (a nested loop: timers and hotkeys may act).
+    std::function<void()> whileMessageBox;
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void ShowModal(TForm& form) override;
+
+    std::vector<std::string> Messages() const;
+    std::vector<std::string> Errors() const;
+};
+
+class FakeApplication : public IApplication {
+public:
+    std::string title = "Brookvane Tapwick";
+    std::string exeName = "C:\\Programas\\Tapwick\\Tapwick.exe";
+    int terminateCalls = 0;
+
+    std::string Title() override { return title; }
+    void Terminate() override { ++terminateCalls; }
+    std::string ExeName() override { return exeName; }
+};
+
+class FakeFormWindow : public IFormWindow {
+public:
+    WindowHandle handle = static_cast<WindowHandle>(0x42);
+    bool visible = true;
+    int focusCalls = 0;
+    int closeCalls = 0;
+    IconHandle icon = IconHandle::None;
+
+    WindowHandle Handle() override { return handle; }
+    bool Visible() override { return visible; }
+    void SetVisible(bool v) override { visible = v; }
+    void SetFocus() override { ++focusCalls; }
+    void SetIcon(IconHandle i) override { icon = i; }
+    void Close() override { ++closeCalls; }
+};

@@ -1,0 +1,153 @@
+#include "fakes/FakeClock.h"
+#include "fakes/FakeSystem.h"
+#include "platform/Controls.h"
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/Timer.h"
+
+#include <gtest/gtest.h>
+
+TEST(StrToInt, ReadsDecimalIntegersAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},          {"720", true, 720},   {"-5", true, -5},
+        {"+7", true, 7},         {" 12", true, 12},    {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},        {"2147483648", false, 0},
+        {"", false, 0},          {"abc", false, 0},    {"12a", false, 0},
+        {"1 ", false, 0},        {"-", false, 0},      {"99999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.ok) {
+            EXPECT_EQ(StrToInt(c.text), c.value);
+        } else {
+            try {
+                StrToInt(c.text);
+                ADD_FAILURE() << "accepted";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid integer value");
+            }
+        }
+    }
+}
+
+TEST(ControlEvents, CheckBoxAndRadioGroupClickOnlyOnARealChange) {
+    TCheckBox box;
+    int clicks = 0;
+    box.OnClick = [&] { ++clicks; };
+    box.SetChecked(false);
+    box.SetChecked(true);
+    box.SetChecked(true);
+    box.SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+
+    TRadioGroup group({"a", "b", "c", "d"});
+    std::vector<int> seen;
+    group.OnClick = [&] { seen.push_back(group.ItemIndex()); };
+    const int writes[] = {0, 0, 7, 3, -5, -1, 2};
+    for (int w : writes)
+        group.SetItemIndex(w);
+    EXPECT_EQ(seen, (std::vector<int>{0, 3, -1, 2})); // 7 clamps to 3, -5 to -1
+}
+
+TEST(ControlEvents, EditChangesOnlyOnARealChangeAndFiltersKeys) {
+    TEdit edit;
+    std::vector<std::string> changes;
+    edit.OnChange = [&] { changes.push_back(edit.Text()); };
+    for (const char* t : {"0", "0", "12", "", ""})
+        edit.SetText(t);
+    EXPECT_EQ(changes, (std::vector<std::string>{"0", "12", ""}));
+
+    edit.OnKeyPress = [](char& key) {
+        if (key < '0' || key > '9')
+            key = 0;
+    };
+    EXPECT_EQ(edit.KeyPress('5'), '5');
+    EXPECT_EQ(edit.KeyPress('x'), 0);
+}
+
+TEST(ControlEvents, HotKeyFieldRaisesOnlyOnUserEdits) {
+    THotKey field;
+    int changes = 0;
+    field.OnChange = [&] { ++changes; };
+    struct Case {
+        TShortCut written;
+        TShortCut read;
+        THKModifiers modifiers;
+    };
+    const Case cases[] = {
+        {0x0077, 0x0077, {}},
+        {0x4074, 0x4074, {THKModifier::hkCtrl}},
+        {0x2000 | 0x8000 | 0x7B, 0xA07B, {THKModifier::hkShift, THKModifier::hkAlt}},
+        {0x1F77, 0x0077, {}}, // bits 8-12 do not survive
+    };
+    for (const auto& c : cases) {
+        field.SetHotKey(c.written);
+        EXPECT_EQ(field.HotKey(), c.read);
+        EXPECT_EQ(field.Modifiers(), c.modifiers);
+    }
+    field.SetModifiers({THKModifier::hkExt}); // adds nothing to the value
+    EXPECT_EQ(field.HotKey(), 0x0077);
+    EXPECT_EQ(changes, 0);
+    field.UserEdit(0x75, {THKModifier::hkShift});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(field.HotKey(), 0x2075);
+}
+
+struct TimerFixture : ::testing::Test {
+    FakeDialogs dialogs;
+    FakeClock clock{dialogs};
+    TTimer timer{clock};
+    std::vector<std::int64_t> ticks;
+    TimerFixture() {
+        timer.OnTimer = [this] { ticks.push_back(clock.Now()); };
+    }
+};
+
+TEST_F(TimerFixture, CountsFromTheLastRealStart) {
+    timer.SetInterval(100);
+    clock.Advance(500);
+    EXPECT_TRUE(ticks.empty()); // disabled: an interval change keeps it idle
+    timer.SetEnabled(true);     // starts at 500
+    clock.Advance(250);
+    timer.SetEnabled(true); // no change: the count goes on
+    timer.SetInterval(100);
+    clock.Advance(100);
+    timer.SetInterval(40); // a real change restarts from 850
+    clock.Advance(90);
+    timer.SetEnabled(false);
+    clock.Advance(1000);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{600, 700, 800, 890, 930}));
+}
+
+TEST_F(TimerFixture, ZeroIntervalStopsAndALongEventSkipsPassedDeadlines) {
+    timer.SetInterval(0);
+    timer.SetEnabled(true);
+    clock.Advance(100);
+    EXPECT_TRUE(ticks.empty());
+
+    timer.SetInterval(10); // starts at 100
+    timer.OnTimer = [this] {
+        ticks.push_back(clock.Now());
+        if (ticks.size() == 1)
+            clock.Busy(35); // the first event blocks past three deadlines
+    };
+    clock.Advance(60);
+    EXPECT_EQ(ticks, (std::vector<std::int64_t>{110, 145, 150, 160}));
+}
+
+TEST_F(TimerFixture, AnErrorInAnEventIsReportedAndTheTimerGoesOn) {
+    timer.OnTimer = [this] {
+        ticks.push_back(clock.Now());
+        throw EConvertError("'x' is not a valid integer value");
+    };
+    timer.SetInterval(50);
+    timer.SetEnabled(true);
+    clock.Advance(100);
+    EXPECT_EQ(ticks.size(), 2u);
+    EXPECT_EQ(dialogs.Errors(), (std::vector<std::string>(2, "'x' is not a valid integer value")));
+}
