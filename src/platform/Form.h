@@ -85,6 +85,12 @@ public:
     virtual void FormCreate() {}
     virtual void FormClose() {}
     virtual void FormDestroy() {}
+    // A message for the form's own window that the layout does not cover; false leaves it to the
+    // default handling.
+    virtual bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+        (void)message, (void)wParam, (void)lParam;
+        return false;
+    }
 
     void AttachWindow(IFormWindow* window) { window_ = window; }
     IFormWindow& Window() { return *window_; }

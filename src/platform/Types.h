@@ -31,6 +31,8 @@ constexpr std::uint32_t RButtonUp = 0x0205;
 constexpr std::uint32_t SysCommand = 0x0112;
 constexpr std::uint32_t HotKey = 0x0312;
 constexpr std::uint32_t TrayIcon = User + 1;
+// The shell's registered "TaskbarCreated" broadcast, whatever number the system gave it.
+constexpr std::uint32_t TaskbarCreated = 0xFFFF0001;
 } // namespace Msg
 
 // wParam of button messages.

@@ -24,6 +24,7 @@ FormLayout TfrmPrincipal::Layout() {
 
 void TfrmPrincipal::FormClose() {}
 void TfrmPrincipal::FormDestroy() {}
+bool TfrmPrincipal::WndProc(std::uint32_t, std::uintptr_t, std::intptr_t) { return false; }
 bool TfrmPrincipal::WMSysCommand(std::uint32_t) { return false; }
 void TfrmPrincipal::WMTrayIcon(std::uint32_t) {}
 void TfrmPrincipal::TaskbarCreated() {}

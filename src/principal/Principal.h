@@ -18,6 +18,7 @@ public:
     void FormCreate() override;
     void FormClose() override;
     void FormDestroy() override;
+    bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
     // Message handlers. WMSysCommand returns false for commands left to the default handling.
     bool WMSysCommand(std::uint32_t command);

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/Desktop.h"
+
+class Win32Desktop : public IDesktop {
+public:
+};

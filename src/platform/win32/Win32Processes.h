@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/Processes.h"
+
+class Win32Processes : public IProcessList {
+public:
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/RegistryStore.h"
+
+class Win32Registry : public IRegistryStore {
+public:
+};

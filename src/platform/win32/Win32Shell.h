@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/Shell.h"
+
+class Win32Shell : public IShell {
+public:
+};
