@@ -1,22 +1,87 @@
 #include "configuracoes/Configuracoes.h"
 
+#include "configuracoes/CopyOptions.h"
+#include "platform/Convert.h"
 #include "principal/Principal.h"
+#include "settings/SaveOptions.h"
+
+#include <cstdint>
+#include <exception>
 
 TfrmConfiguracoes::TfrmConfiguracoes(TfrmPrincipal& owner) : owner_(owner) {
+    lblIntAv1.SetCaption("Intervalo Avançado:");
+    lblIntAv2.SetCaption("horas");
+    lblIntAv3.SetCaption("minutos");
+    lblIntAv4.SetCaption("segundos");
+    lblIntAv5.SetCaption("mili segundos");
+    Label1.SetCaption("Clique Esquerdo");
+    Label2.SetCaption("Clique Direito");
+    Label3.SetCaption("Cancela Cliques");
+    ckbReativaClique.SetEnabled(false);
+    EnableAdvancedInterval(false);
+
+    RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
+    ckbReativaClique.OnClick = [this] { ckbReativaCliqueClick(); };
+    ckbBackgroundWindow.OnClick = [this] { ckbBackgroundWindowClick(); };
+    WireNumberFields();
+    WireHotKeyFields();
     bbtConfirma.OnClick = [this] { bbtConfirmaClick(); };
     bbtCancela.OnClick = [this] { bbtCancelaClick(); };
 }
 
-FormLayout TfrmConfiguracoes::Layout() {
-    FormLayout layout;
-    layout.Caption = "Configurações";
-    layout.OuterWidth = 647;
-    layout.OuterHeight = 389;
-    layout.Sizable = true;
-    return layout;
+IDialogs& TfrmConfiguracoes::Dialogs() {
+    return owner_.Platform().dialogs;
 }
 
-void TfrmConfiguracoes::FormCreate() {}
-void TfrmConfiguracoes::FormClose() {}
-void TfrmConfiguracoes::bbtConfirmaClick() {}
-void TfrmConfiguracoes::bbtCancelaClick() {}
+void TfrmConfiguracoes::FormCreate() {
+    try {
+        CopyOptionControls(owner_, *this);
+    } catch (const std::exception& e) {
+        Dialogs().ShowMessage(e.what());
+    }
+}
+
+bool TfrmConfiguracoes::IntervalAccepted() {
+    const int mode = RadioGroup1.ItemIndex();
+    const bool advanced = mode == IntervalMode::Advanced;
+    if (!advanced && !(mode == IntervalMode::Hold && ckbReativaClique.Checked()))
+        return true;
+    // Wide enough for any four texts that pass the conversion.
+    const std::int64_t hours = StrToInt(edtDelayHoras.Text());
+    const std::int64_t minutes = StrToInt(edtDelayMinutos.Text());
+    const std::int64_t seconds = StrToInt(edtDelaySegundos.Text());
+    const std::int64_t milliseconds = StrToInt(edtDelayMiliSegundos.Text());
+    if (hours + minutes + seconds + milliseconds == 0) {
+        Dialogs().ShowMessage("Preencha ao menos um Intervalo Avançado!");
+        edtDelayHoras.SetFocus();
+        return false;
+    }
+    if (advanced && hours + minutes + seconds == 0 && milliseconds < 20) {
+        Dialogs().ShowMessage("Valor mínimo disponivel é 20 ms!");
+        edtDelayMiliSegundos.SetText("20");
+        edtDelayMiliSegundos.SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmConfiguracoes::bbtConfirmaClick() {
+    if (!IntervalAccepted())
+        return;
+    try {
+        CopyOptionControls(*this, owner_);
+        SaveOptions(owner_.Platform().registry, *this, owner_.SecondInstance());
+    } catch (const std::exception& e) {
+        Dialogs().ShowMessage(e.what());
+    }
+    CloseDialog();
+}
+
+void TfrmConfiguracoes::bbtCancelaClick() {
+    CloseDialog();
+}
+
+void TfrmConfiguracoes::CloseDialog() {
+    if (HasWindow())
+        Window().Close();
+}

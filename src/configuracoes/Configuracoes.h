@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog: edits a twin of every option control, checks the input, and on confirmation
 // copies the options back into the main window and saves them.
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "settings/OptionControls.h"
 
@@ -11,14 +12,31 @@ public:
     explicit TfrmConfiguracoes(TfrmPrincipal& owner);
 
     FormLayout Layout() override;
+    // Copies the main window's options in, starting from the layout's values so that the dialog's own
+    // handlers set the enabled states for every value that differs.
     void FormCreate() override;
-    void FormClose() override;
 
+    TLabel lblIntAv1, lblIntAv2, lblIntAv3, lblIntAv4, lblIntAv5;
+    TLabel Label1, Label2, Label3;
     TButton bbtConfirma, bbtCancela;
 
+    void RadioGroup1Click();
+    void ckbReativaCliqueClick();
+    void ckbBackgroundWindowClick();
     void bbtConfirmaClick();
     void bbtCancelaClick();
 
+    // The advanced-interval fields and their labels.
+    void EnableAdvancedInterval(bool enabled);
+
 private:
+    void WireNumberFields();
+    void WireHotKeyFields();
+    void CheckHotKey(THotKey TOptionControls::*field);
+    // False (after telling the user and moving the focus) when the delay fields in use hold no period.
+    bool IntervalAccepted();
+    void CloseDialog();
+    IDialogs& Dialogs();
+
     TfrmPrincipal& owner_;
 };

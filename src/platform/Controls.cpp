@@ -46,7 +46,8 @@ void TRadioGroup::SetItemIndex(int index) {
         return;
     itemIndex_ = index;
     Changed();
-    if (OnClick)
+    // Clearing the selection clicks no item.
+    if (index >= 0 && OnClick)
         OnClick();
 }
 

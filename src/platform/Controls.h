@@ -1,7 +1,8 @@
 #pragma once
 // Control models. Each owns its value and raises its events by one rule, whether the program or the user
 // changes it:
-//  - TCheckBox.Checked and TRadioGroup.ItemIndex raise OnClick once, at once, and only on a real change;
+//  - TCheckBox.Checked and TRadioGroup.ItemIndex raise OnClick once, at once, and only on a real change
+//    (a radio group cleared to no item clicks nothing);
 //  - TEdit.Text raises OnChange only on a real change;
 //  - THotKey.HotKey / Modifiers written by the program raise nothing; a user edit raises OnChange.
 // A model may be bound to a real window through IControlView; unbound it runs on its own (tests,

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// <windows.h> makes LoadIcon a macro; the shell's own method keeps its name wherever this is included.
+#ifdef LoadIcon
+#undef LoadIcon
+#endif
+
 enum class IconResource { Idle, LeftRun, RightRun };
 
 // The first, 88-byte ANSI layout of the notification-area record (on 32-bit Windows).

@@ -9,30 +9,15 @@ TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
     bbtConfiguracoes.OnClick = [this] { bbtConfiguracoesClick(); };
     bbtSair.OnClick = [this] { bbtSairClick(); };
     bbtSobre.OnClick = [this] { bbtSobreClick(); };
+
+    Label5.SetCaption("Brookvane Tapwick vs 2.0.1");
+    Label1.SetCaption("Clique Esquerdo");
+    Label2.SetCaption("Clique Direito");
+    Label3.SetCaption("Cancela Cliques");
     lblStatus.SetCaption(" Status: cliques desativados");
+    // The main window only shows the shortcuts; the settings dialog edits them.
+    for (THotKey* field : {&hokLeft, &hokRight, &hokCancel})
+        field->SetEnabled(false);
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
-
-FormLayout TfrmPrincipal::Layout() {
-    FormLayout layout;
-    layout.Caption = "Brookvane Tapwick";
-    layout.ClientWidth = 288;
-    layout.ClientHeight = 142;
-    return layout;
-}
-
-void TfrmPrincipal::FormClose() {}
-void TfrmPrincipal::FormDestroy() {}
-bool TfrmPrincipal::WndProc(std::uint32_t, std::uintptr_t, std::intptr_t) { return false; }
-bool TfrmPrincipal::WMSysCommand(std::uint32_t) { return false; }
-void TfrmPrincipal::WMTrayIcon(std::uint32_t) {}
-void TfrmPrincipal::TaskbarCreated() {}
-void TfrmPrincipal::MinimizeToTray() {}
-void TfrmPrincipal::RemoveTrayIcon() {}
-void TfrmPrincipal::SetTrayIconMode(std::int16_t) {}
-void TfrmPrincipal::Restaurar1Click() {}
-void TfrmPrincipal::Fechar1Click() {}
-void TfrmPrincipal::bbtConfiguracoesClick() {}
-void TfrmPrincipal::bbtSairClick() {}
-void TfrmPrincipal::bbtSobreClick() {}

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+struct ButtonEvent;
+
 class TfrmPrincipal : public TForm, public TOptionControls {
 public:
     explicit TfrmPrincipal(TPlatform& platform);
@@ -57,6 +59,7 @@ private:
     void DoClick();
     void PressButton();
     void ReleaseButton();
+    void SendButton(const ButtonEvent& event);
 
     // Tray icon.
     void MinimizeToTray();
@@ -75,13 +78,17 @@ private:
     bool FRightActive = false;
     bool FLeftHeld = false;
     bool FRightHeld = false;
-    std::int32_t FIntervalMs = 0;
+    std::int64_t FIntervalMs = 0;
     bool FSecondInstance = false;
     TPoint FClickPoint;
     std::int32_t FClickCount = 0;
     WindowHandle FHotKeyWnd = WindowHandle::None;
     WindowHandle FTargetWnd = WindowHandle::None;
     TNotifyIconData FTrayData;
+    // The icon should be in the notification area; the shell can lose it (a restart) while this holds.
+    bool FTrayIconWanted = false;
     WindowHandle FLockedWnd = WindowHandle::None;
+    // FClickPoint in FLockedWnd's client coordinates, taken when that window was resolved.
+    TPoint FLockedPoint;
     TRect FTargetRect;
 };

@@ -15,6 +15,12 @@ FakeWindow& FakeDesktop::Window(WindowHandle handle) {
     throw std::out_of_range("no such fake window");
 }
 
+void FakeDesktop::MoveWindowBy(WindowHandle handle, std::int32_t dx, std::int32_t dy) {
+    FakeWindow& w = Window(handle);
+    w.rect = {w.rect.Left + dx, w.rect.Top + dy, w.rect.Right + dx, w.rect.Bottom + dy};
+    w.clientOrigin = {w.clientOrigin.X + dx, w.clientOrigin.Y + dy};
+}
+
 bool FakeDesktop::GetCursorPos(TPoint& point) {
     if (!pointerReadable_)
         return false;
@@ -66,10 +72,13 @@ void FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t 
 
 void FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                     std::uint32_t lParam) {
+    const DeliveredEvent sent{
+        DeliveredEvent::Message, clock_.Now(), message, window, wParam, lParam, {}, pointer_};
     for (auto& w : windows_)
         if (w.handle == window && w.hung) {
+            unanswered.push_back(sent);
             clock_.Busy(hungWaitMs);
             return;
         }
-    log.push_back({DeliveredEvent::Message, clock_.Now(), message, window, wParam, lParam, {}, pointer_});
+    log.push_back(sent);
 }

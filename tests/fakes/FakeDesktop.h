@@ -24,7 +24,7 @@ struct DeliveredEvent {
     WindowHandle window = WindowHandle::None;
     std::uint32_t wParam = 0;
     std::uint32_t lParam = 0;
-    TPoint point; // dx, dy of an input event; the pointer position of a cursor move
+    TPoint point;   // dx, dy of an input event; the pointer position of a cursor move
     TPoint pointer; // where the pointer was
 };
 
@@ -35,12 +35,16 @@ public:
     // Adds a window on top of the others and returns its handle.
     WindowHandle AddWindow(FakeWindow window);
     FakeWindow& Window(WindowHandle handle);
+    // Moves a window with its client area, as a drag or a minimize does.
+    void MoveWindowBy(WindowHandle handle, std::int32_t dx, std::int32_t dy);
     void SetForeground(WindowHandle handle) { foreground_ = handle; }
     void MovePointer(TPoint at) { pointer_ = at; }
     TPoint Pointer() const { return pointer_; }
     void SetPointerReadable(bool readable) { pointerReadable_ = readable; }
 
     std::vector<DeliveredEvent> log;
+    // Messages sent to a hung window: each blocked for hungWaitMs and was given up.
+    std::vector<DeliveredEvent> unanswered;
     // How long a message to a hung window blocks before it gives up.
     std::int64_t hungWaitMs = 1000;
 

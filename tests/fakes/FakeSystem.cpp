@@ -115,7 +115,28 @@ bool FakeRegistry::QueryValue(RegKey key, const std::string& name, RegValue& val
     return true;
 }
 
+// A UTF-8 text after a round trip through a Western code page: what lies above U+00FF is lost.
+static std::vector<std::uint8_t> ThroughCodePage(const std::vector<std::uint8_t>& utf8) {
+    std::vector<std::uint8_t> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::uint8_t lead = utf8[i];
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (lead < 0x80 || lead == 0xC2 || lead == 0xC3)
+            out.insert(out.end(), utf8.begin() + i, utf8.begin() + std::min(i + length, utf8.size()));
+        else
+            out.push_back('?');
+        i += length;
+    }
+    return out;
+}
+
 bool FakeRegistry::SetValue(RegKey key, const std::string& name, const RegValue& value) {
+    if (value.type != RegType::Sz && value.type != RegType::ExpandSz)
+        return Store(key, name, value);
+    return Store(key, name, {value.type, ThroughCodePage(value.data)});
+}
+
+bool FakeRegistry::Store(RegKey key, const std::string& name, const RegValue& value) {
     Key* k = Resolve(key, true);
     if (!k || refuseWrites.count(Upper(name)))
         return false;
@@ -128,7 +149,7 @@ bool FakeRegistry::SetValue(RegKey key, const std::string& name, const RegValue&
 bool FakeRegistry::SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) {
     RegValue v{RegType::Sz, std::vector<std::uint8_t>(utf8Text.begin(), utf8Text.end())};
     v.data.push_back(0);
-    return SetValue(key, name, v);
+    return Store(key, name, v);
 }
 
 bool FakeRegistry::DeleteValue(RegKey key, const std::string& name) {
@@ -166,8 +187,10 @@ bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
     return false;
 }
 
-int FakeShell::PopupMenu(WindowHandle, TPoint at, const std::vector<std::string>&) {
+int FakeShell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) {
     popupsAt.push_back(at);
+    popupOwner = owner;
+    popupItems = items;
     return popupChoice;
 }
 
@@ -182,10 +205,25 @@ void FakeDialogs::ShowMessage(const std::string& text) {
 void FakeDialogs::ShowError(const std::string& text) { shown.push_back({Shown::Error, text}); }
 
 void FakeDialogs::ShowModal(TForm& form) {
+    // A form without a window gets one for the time it is shown, as the real modal loop builds it.
+    FakeFormWindow window;
+    const bool ownWindow = !form.HasWindow();
+    if (ownWindow)
+        form.AttachWindow(&window);
+    auto leave = [&] {
+        --modalDepth;
+        if (ownWindow)
+            form.AttachWindow(nullptr);
+    };
     ++modalDepth;
-    if (whileModal)
-        whileModal(form);
-    --modalDepth;
+    try {
+        if (whileModal)
+            whileModal(form);
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
 }
 
 std::vector<std::string> FakeDialogs::Messages() const {

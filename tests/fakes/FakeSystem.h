@@ -34,7 +34,9 @@ public:
     const Registration* Find(std::uint32_t modFlags, std::uint32_t key) const;
 };
 
-// Keys are found without regard to letter case, like the system's. Values keep type and bytes.
+// Keys are found without regard to letter case, like the system's. Values keep type and bytes. Texts are
+// UTF-8; a REG_SZ or REG_EXPAND_SZ written through the code-page function keeps only what a Western code
+// page holds (characters above U+00FF become '?'), one written through the wide function stays whole.
 class FakeRegistry : public IRegistryStore {
 public:
     struct Key {
@@ -44,7 +46,7 @@ public:
     std::map<std::string, Key> keys; // "HKCU\\PATH" in upper case
     std::set<std::string> denyFullAccess; // keys (as above) that open only for reading
     std::set<std::string> refuseWrites;   // value names (upper case) whose writes fail
-    std::vector<std::string> writes;      // "name=..." in write order
+    std::vector<std::string> writes;      // value names, in write order
 
     static std::string KeyId(RegRoot root, const std::string& path);
     // Test helpers.
@@ -66,6 +68,7 @@ public:
 
 private:
     Key* Resolve(RegKey key, bool forWrite);
+    bool Store(RegKey key, const std::string& name, const RegValue& value);
     std::map<std::uintptr_t, std::pair<std::string, std::uint32_t>> open_; // handle -> key id, access
     std::uintptr_t next_ = 1;
 };
@@ -89,6 +92,9 @@ public:
     // The item the user picks in the next popup menu (-1: dismisses it); points where menus opened.
     int popupChoice = -1;
     std::vector<TPoint> popupsAt;
+    // The owner and items of the last popup menu.
+    WindowHandle popupOwner = WindowHandle::None;
+    std::vector<std::string> popupItems;
 
     static IconHandle HandleOf(IconResource icon) { return static_cast<IconHandle>(static_cast<int>(icon) + 1); }
 
@@ -97,6 +103,11 @@ public:
     void SetApplicationIcon(IconHandle icon) override { appIcon = icon; }
     bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) override;
     int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) override;
+    // The shell restarts: its notification area comes back empty (it then broadcasts TaskbarCreated).
+    void Restart() {
+        trayIconPresent = false;
+        trayIcon = IconHandle::None;
+    }
 };
 
 class FakeDialogs : public IDialogs {
@@ -106,7 +117,8 @@ public:
         std::string text;
     };
     std::vector<Shown> shown;
-    // Runs while a form is shown modally, standing in for the user.
+    // Runs while a form is shown modally, standing in for the user. A form without a window of its own
+    // has a FakeFormWindow meanwhile.
     std::function<void(TForm&)> whileModal;
     int modalDepth = 0;
     // Runs while a message box is up (a nested loop: timers and hotkeys may act).

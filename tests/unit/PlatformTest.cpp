@@ -51,7 +51,8 @@ TEST(ControlEvents, CheckBoxAndRadioGroupClickOnlyOnARealChange) {
     const int writes[] = {0, 0, 7, 3, -5, -1, 2};
     for (int w : writes)
         group.SetItemIndex(w);
-    EXPECT_EQ(seen, (std::vector<int>{0, 3, -1, 2})); // 7 clamps to 3, -5 to -1
+    EXPECT_EQ(seen, (std::vector<int>{0, 3, 2})); // 7 clamps to 3; -5 clears the selection silently
+    EXPECT_EQ(group.ItemIndex(), 2);
 }
 
 TEST(ControlEvents, EditChangesOnlyOnARealChangeAndFiltersKeys) {

@@ -1,6 +1,19 @@
 #pragma once
 #include "platform/Desktop.h"
 
+// The pointer, windows and input of the real desktop.
 class Win32Desktop : public IDesktop {
 public:
+    bool GetCursorPos(TPoint& point) override;
+    void SetCursorPos(std::int32_t x, std::int32_t y) override;
+    WindowHandle WindowFromPoint(TPoint point) override;
+    std::uint32_t GetWindowStyle(WindowHandle window) override;
+    TRect GetWindowRect(WindowHandle window) override;
+    TPoint ClientOrigin(WindowHandle window) override;
+    WindowHandle GetForegroundWindow() override;
+    void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+    // Waits at most about a second for a window that does not answer.
+    void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                           std::uint32_t lParam) override;
+    void Pause(std::uint32_t ms) override;
 };

@@ -1,6 +1,48 @@
 #pragma once
+// The registry through the ANSI functions, whose byte sizes the stored options follow. Key paths, value
+// names and the texts of REG_SZ and REG_EXPAND_SZ values cross this class in UTF-8 and are stored in the
+// system's code page.
 #include "platform/RegistryStore.h"
+
+#include <windows.h>
+
+#include <map>
+#include <utility>
+
+// Sole owner of an open registry key.
+class UniqueRegKey {
+public:
+    explicit UniqueRegKey(HKEY key) : key_(key) {}
+    UniqueRegKey(UniqueRegKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
+    UniqueRegKey& operator=(UniqueRegKey&&) = delete;
+    UniqueRegKey(const UniqueRegKey&) = delete;
+    UniqueRegKey& operator=(const UniqueRegKey&) = delete;
+    ~UniqueRegKey() {
+        if (key_)
+            RegCloseKey(key_);
+    }
+    HKEY Get() const { return key_; }
+
+private:
+    HKEY key_;
+};
 
 class Win32Registry : public IRegistryStore {
 public:
+    RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    void CloseKey(RegKey key) override;
+    bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
+    bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
+    bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
+    bool DeleteValue(RegKey key, const std::string& name) override;
+
+private:
+    RegKey Adopt(HKEY key);
+    // The system key behind a handle this object gave out and has not closed, else null.
+    HKEY Find(RegKey key) const;
+
+    // Every key opened here and not yet closed, by the handle given out for it; closed at the latest
+    // with this object.
+    std::map<RegKey, UniqueRegKey> open_;
 };

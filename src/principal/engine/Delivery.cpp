@@ -1,6 +1,79 @@
 #include "principal/Principal.h"
+#include "principal/engine/ButtonEvents.h"
+#include "principal/engine/ClickLimit.h"
+#include "principal/engine/Pointer.h"
 
-void TfrmPrincipal::ResolveTarget() {}
-void TfrmPrincipal::DoClick() {}
-void TfrmPrincipal::PressButton() {}
-void TfrmPrincipal::ReleaseButton() {}
+namespace {
+// A window with any of these takes clicks as system input even when it is in front.
+constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::MinimizeBox | Style::SysMenu;
+
+TPoint Offset(TPoint point, TPoint origin) {
+    return {point.X - origin.X, point.Y - origin.Y};
+}
+} // namespace
+
+void TfrmPrincipal::ResolveTarget() {
+    IDesktop& desktop = platform_.desktop;
+    if (ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None) {
+        FTargetWnd = FLockedWnd;
+        return;
+    }
+    const WindowHandle window = desktop.WindowFromPoint(FClickPoint);
+    FTargetWnd = window;
+    FLockedWnd = window;
+    // A background run keeps clicking the pixel that lay under the point now, wherever the window goes.
+    FLockedPoint = Offset(FClickPoint, desktop.ClientOrigin(window));
+    const bool forcesSystemInput = (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
+    FRealInput = desktop.GetForegroundWindow() != window || forcesSystemInput;
+}
+
+void TfrmPrincipal::SendButton(const ButtonEvent& event) {
+    IDesktop& desktop = platform_.desktop;
+    if (FRealInput) {
+        // The event acts where the pointer is: with the fixed pointer it goes back to the click point first.
+        if (event.press && ckbFixaPonteiro.Checked())
+            desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
+        desktop.MouseEvent(event.inputFlags, FClickPoint.X, FClickPoint.Y);
+        return;
+    }
+    // Button messages carry client coordinates: the locked point in background mode, otherwise the click
+    // point as it lies in the target at this moment.
+    const TPoint at = ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None
+                          ? FLockedPoint
+                          : Offset(FClickPoint, desktop.ClientOrigin(FTargetWnd));
+    desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
+}
+
+void TfrmPrincipal::DoClick() {
+    if (const MouseButton* button = ActiveButton(FLeftActive, FRightActive)) {
+        SendButton(button->down);
+        platform_.desktop.Pause(15);
+        SendButton(button->up);
+    }
+    if (CountClick(edtLimiteCliques, FClickCount))
+        SetClickMode("");
+    if (!ckbFixaPonteiro.Checked())
+        FClickPoint = PointerPosition(platform_.desktop);
+}
+
+void TfrmPrincipal::PressButton() {
+    if (FLeftActive) {
+        SendButton(LeftButton.down);
+        FLeftHeld = true;
+    } else if (FRightActive) {
+        SendButton(RightButton.down);
+        FRightHeld = true;
+    }
+    // A limit reached here stops the run, which releases the button just pressed.
+    if (CountClick(edtLimiteCliques, FClickCount))
+        SetClickMode("");
+}
+
+void TfrmPrincipal::ReleaseButton() {
+    if (FLeftHeld)
+        SendButton(LeftButton.up);
+    if (FRightHeld)
+        SendButton(RightButton.up);
+    FLeftHeld = false;
+    FRightHeld = false;
+}

@@ -1,6 +1,108 @@
 #include "principal/Principal.h"
+#include "principal/engine/EngineTexts.h"
+#include "principal/engine/Periods.h"
+#include "principal/engine/Pointer.h"
 
-void TfrmPrincipal::SetClickMode(const std::string&) {}
-void TfrmPrincipal::RadioGroup1Click() {}
-void TfrmPrincipal::Timer1Timer() {}
-void TfrmPrincipal::Timer2Timer() {}
+void TfrmPrincipal::RadioGroup1Click() {
+    switch (RadioGroup1.ItemIndex()) {
+    case IntervalMode::Normal:
+        Timer1.SetInterval(1000);
+        FIntervalMs = 1000;
+        break;
+    case IntervalMode::Fast:
+    case IntervalMode::Hold:
+    case IntervalMode::Advanced:
+        Timer1.SetInterval(200);
+        FIntervalMs = 200;
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPrincipal::SetClickMode(const std::string& name) {
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    FLeftActive = false;
+    FRightActive = false;
+    FClickCount = 0;
+    FClickPoint = PointerPosition(platform_.desktop);
+
+    if (name.empty()) {
+        if (!Window().Visible())
+            SetTrayIconMode(0);
+        if (ckbExibir.Checked()) {
+            RemoveTrayIcon();
+            Window().SetVisible(true);
+        }
+        lblStatus.SetCaption(EngineText::StoppedStatus);
+        ReleaseButton();
+        RadioGroup1Click();
+        FLockedWnd = WindowHandle::None;
+        FTargetWnd = WindowHandle::None;
+        return;
+    }
+
+    if (ckbEsconder.Checked())
+        MinimizeToTray();
+    const int mode = RadioGroup1.ItemIndex();
+    if (mode == IntervalMode::Hold && ckbReativaClique.Checked()) {
+        const std::int64_t repress = RepressPeriodMs(*this);
+        if (repress < MinRepressPeriodMs) {
+            platform_.dialogs.ShowMessage(EngineText::RepressTooShort);
+            Timer2.SetInterval(1000);
+            return;
+        }
+        // Released 500 ms before the period ends; Timer1's 200 ms then lead to the next press.
+        Timer2.SetInterval(TimerInterval(repress) - 500);
+    }
+    if (mode == IntervalMode::Advanced) {
+        FIntervalMs = AdvancedPeriodMs(*this);
+        if (FIntervalMs < MinClickPeriodMs) {
+            platform_.dialogs.ShowMessage(EngineText::ClickPeriodTooShort);
+            FIntervalMs = 1000;
+            return;
+        }
+    }
+
+    if (name == "left") {
+        FLeftActive = true;
+        lblStatus.SetCaption(EngineText::LeftRunStatus);
+    } else if (name == "right") {
+        FRightActive = true;
+        lblStatus.SetCaption(EngineText::RightRunStatus);
+    }
+    if (!Window().Visible() || ckbEsconder.Checked())
+        SetTrayIconMode(name == "left" ? 1 : 2);
+    // The first event comes one base period from now; an advanced run switches to its own period there.
+    Timer1.SetEnabled(true);
+}
+
+void TfrmPrincipal::Timer1Timer() {
+    const int mode = RadioGroup1.ItemIndex();
+    // From the first event of an advanced run on, presses come every advanced period, counted from it.
+    if (mode == IntervalMode::Advanced)
+        Timer1.SetInterval(TimerInterval(FIntervalMs));
+
+    ResolveTarget();
+    if (ckbBackgroundWindow.Checked() && FRealInput) {
+        SetClickMode("");
+        platform_.dialogs.ShowMessage(EngineText::BackgroundRefused);
+        return;
+    }
+
+    if (mode == IntervalMode::Hold) {
+        if (ckbReativaClique.Checked())
+            Timer2.SetEnabled(true);
+        Timer1.SetEnabled(false);
+        PressButton();
+    } else {
+        DoClick();
+    }
+}
+
+void TfrmPrincipal::Timer2Timer() {
+    Timer2.SetEnabled(false);
+    ReleaseButton();
+    Timer1.SetEnabled(true);
+}

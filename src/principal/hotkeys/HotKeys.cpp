@@ -1,6 +1,62 @@
 #include "principal/Principal.h"
+#include "principal/hotkeys/ShortCut.h"
 
-void TfrmPrincipal::SetupHotKeys(bool, bool) {}
+namespace {
+// A second copy that borrowed the first copy's options moves each hotkey onto other modifiers, so that
+// both copies can hold their keys at once. Combinations and the Windows key stay as they are.
+std::uint32_t SecondSlotModFlags(std::uint32_t flags) {
+    switch (flags) {
+    case 0:
+    case ModFlag::Alt:
+    case ModFlag::Control:
+        return ModFlag::Shift;
+    case ModFlag::Shift:
+        return ModFlag::Control;
+    default:
+        return flags;
+    }
+}
+} // namespace
+
+void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
+    THotKey* const fields[] = {&hokLeft, &hokRight, &hokCancel};
+    std::uint32_t flags[3];
+    for (int i = 0; i < 3; ++i)
+        flags[i] = ModifiersToModFlags(fields[i]->Modifiers());
+
+    if (shift && FSecondInstance) {
+        for (int i = 0; i < 3; ++i) {
+            // An empty field stays empty: given a modifier it would read as a bare modifier and be
+            // registered, refused and reported.
+            if (fields[i]->HotKey() == 0)
+                continue;
+            flags[i] = SecondSlotModFlags(flags[i]);
+            // A combination has no single member: the field then shows the bare key while the
+            // registration below keeps the combination.
+            fields[i]->SetModifiers(ModFlagsToModifiers(flags[i]));
+        }
+    }
+
+    TShortCut values[3];
+    for (int i = 0; i < 3; ++i)
+        values[i] = fields[i]->HotKey();
+
+    if (FHotKeyWnd == WindowHandle::None)
+        FHotKeyWnd = Window().Handle();
+
+    IHotKeySystem& hotkeys = Platform().hotkeys;
+    if (!doRegister) {
+        for (int id = 1; id <= 3; ++id)
+            hotkeys.Unregister(FHotKeyWnd, id);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (values[i] == 0)
+            continue;
+        if (!hotkeys.Register(FHotKeyWnd, i + 1, flags[i], RegisteredKeyCode(values[i])))
+            Platform().dialogs.ShowMessage("Erro criar tecla de atalho " + HotKeyName(values[i]));
+    }
+}
 
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     switch (id) {

@@ -1,3 +1,17 @@
 #include "principal/Principal.h"
+#include "principal/instances/Instances.h"
+#include "principal/instances/Slot.h"
 
-void TfrmPrincipal::FormCreate() {}
+void TfrmPrincipal::FormCreate() {
+    constexpr std::int32_t kMostCopies = 2;
+    const TInstanceCount instances = CountInstances(Platform().processes, kExeFileName, kMostCopies);
+    FSecondInstance = instances.Found;
+    if (instances.Count > kMostCopies) {
+        // A third copy leaves before it reads options or takes hotkeys.
+        Platform().app.Terminate();
+        return;
+    }
+    const bool borrowedFirstSlotOptions = LoadOptions();
+    SetupHotKeys(true, borrowedFirstSlotOptions);
+    FLockedWnd = WindowHandle::None;
+}

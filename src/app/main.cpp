@@ -1,0 +1,33 @@
+// The program's entry: the platform objects, the application object and the main window, then the
+// message loop until the program ends.
+#include "platform/Platform.h"
+#include "platform/win32/Application.h"
+#include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32Dialogs.h"
+#include "platform/win32/Win32HotKeys.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32TimerScheduler.h"
+#include "principal/Principal.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    Win32Shell shell;
+    TApplication app(shell);
+    app.Initialize();
+    Win32Desktop desktop;
+    Win32HotKeys hotkeys;
+    Win32Registry registry;
+    Win32Processes processes;
+    Win32Dialogs dialogs(app);
+    Win32TimerScheduler timers;
+    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, timers};
+    Guarded(dialogs, [&] {
+        app.SetTitle("Brookvane Tapwick");
+        app.CreateForm<TfrmPrincipal>(platform);
+        app.Run();
+    });
+    return 0;
+}

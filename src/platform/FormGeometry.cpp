@@ -1,0 +1,111 @@
+#include "platform/FormGeometry.h"
+
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+struct Tree {
+    std::vector<std::size_t> top;                   // children of the form, in layout order
+    std::vector<std::vector<std::size_t>> children; // children of each control, in layout order
+};
+
+Tree BuildTree(const FormLayout& layout) {
+    Tree tree;
+    tree.children.resize(layout.Controls.size());
+    for (std::size_t i = 0; i < layout.Controls.size(); ++i) {
+        const std::string& parent = layout.Controls[i].Parent;
+        if (parent.empty()) {
+            tree.top.push_back(i);
+            continue;
+        }
+        auto found = std::find_if(layout.Controls.begin(), layout.Controls.end(),
+                                  [&](const ControlDesc& c) { return c.Name == parent; });
+        if (found == layout.Controls.end())
+            throw Exception("Control '" + layout.Controls[i].Name + "' has no parent '" + parent + "'");
+        tree.children[static_cast<std::size_t>(found - layout.Controls.begin())].push_back(i);
+    }
+    return tree;
+}
+
+// The part of a container that aligned children share: inside a panel's bevel, below a group box's caption.
+TRect InnerArea(const ControlDesc& container, const TRect& r) {
+    switch (container.Kind) {
+    case ControlKind::Panel:
+        return {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    case ControlKind::GroupBox:
+    case ControlKind::RadioGroup:
+        return {r.Left + 1, r.Top + std::abs(container.Font.Height) + 2, r.Right - 1, r.Bottom - 1};
+    default:
+        return r;
+    }
+}
+
+void PlaceChildren(const FormLayout& layout, const Tree& tree, const std::vector<std::size_t>& children,
+                   TPoint origin, TRect area, std::vector<TRect>& out) {
+    for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Client, TAlign::None}) {
+        for (std::size_t i : children) {
+            const ControlDesc& c = layout.Controls[i];
+            if (c.Align != pass)
+                continue;
+            TRect& r = out[i];
+            switch (pass) {
+            case TAlign::Top:
+                r = {area.Left, area.Top, area.Right, area.Top + c.Height};
+                area.Top = r.Bottom;
+                break;
+            case TAlign::Bottom:
+                r = {area.Left, area.Bottom - c.Height, area.Right, area.Bottom};
+                area.Bottom = r.Top;
+                break;
+            case TAlign::Client:
+                r = area;
+                break;
+            case TAlign::None:
+                r = {origin.X + c.Left, origin.Y + c.Top, origin.X + c.Left + c.Width,
+                     origin.Y + c.Top + c.Height};
+                break;
+            }
+            PlaceChildren(layout, tree, tree.children[i], {r.Left, r.Top}, InnerArea(c, r), out);
+        }
+    }
+}
+
+int TabKey(const FormLayout& layout, const Tree& tree, std::size_t i) {
+    if (layout.Controls[i].TabOrder >= 0)
+        return layout.Controls[i].TabOrder;
+    int key = INT_MAX;
+    for (std::size_t child : tree.children[i])
+        key = std::min(key, TabKey(layout, tree, child));
+    return key;
+}
+
+void AppendInTabOrder(const FormLayout& layout, const Tree& tree, std::vector<std::size_t> siblings,
+                      std::vector<std::size_t>& out) {
+    std::stable_sort(siblings.begin(), siblings.end(), [&](std::size_t a, std::size_t b) {
+        return TabKey(layout, tree, a) < TabKey(layout, tree, b);
+    });
+    for (std::size_t i : siblings) {
+        out.push_back(i);
+        AppendInTabOrder(layout, tree, tree.children[i], out);
+    }
+}
+
+} // namespace
+
+std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight) {
+    const Tree tree = BuildTree(layout);
+    std::vector<TRect> out(layout.Controls.size());
+    PlaceChildren(layout, tree, tree.top, {0, 0}, {0, 0, clientWidth, clientHeight}, out);
+    return out;
+}
+
+std::vector<std::size_t> TabSequence(const FormLayout& layout) {
+    const Tree tree = BuildTree(layout);
+    std::vector<std::size_t> out;
+    AppendInTabOrder(layout, tree, tree.top, out);
+    return out;
+}

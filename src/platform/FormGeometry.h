@@ -1,0 +1,19 @@
+#pragma once
+// Where a form's controls go and in which order the keyboard visits them, worked out from the layout
+// alone so that the window code only has to create what this says.
+#include "platform/Form.h"
+#include "platform/Types.h"
+
+#include <cstddef>
+#include <vector>
+
+// The rectangle of each of layout.Controls (same order) in the client coordinates of a form whose client
+// area is clientWidth x clientHeight. A control's Left and Top count from its parent's top-left corner;
+// aligned controls fill their parent's inner area: Top ones stacked downwards, Bottom ones upwards, then
+// a Client one takes what is left. A control whose parent is not in the layout raises Exception.
+std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight);
+
+// The indices of layout.Controls in keyboard order: the children of each parent sorted by TabOrder, a
+// control without one (a container, say) placed by the first TabOrder found inside it, and the content of
+// a container right after the container.
+std::vector<std::size_t> TabSequence(const FormLayout& layout);

@@ -1,0 +1,104 @@
+#include "platform/win32/Application.h"
+
+#include "platform/win32/Text.h"
+#include "platform/win32/Win32Shell.h"
+
+#include <commctrl.h>
+
+TApplication::TApplication(Win32Shell& shell) : shell_(shell) {}
+
+TApplication::~TApplication() {
+    DestroyMainForm();
+}
+
+void TApplication::Initialize() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof(controls);
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+
+    // Present from Windows 8; Windows 11 honours the timer-resolution flag.
+    using SetProcessInformationFn = BOOL(WINAPI*)(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
+    const auto setProcessInformation = reinterpret_cast<SetProcessInformationFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetProcessInformation")));
+    if (setProcessInformation) {
+        PROCESS_POWER_THROTTLING_STATE state{};
+        state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;
+        state.ControlMask = PROCESS_POWER_THROTTLING_IGNORE_TIMER_RESOLUTION;
+        state.StateMask = 0; // controlled and off: timer requests are always honoured
+        setProcessInformation(GetCurrentProcess(), ProcessPowerThrottling, &state, sizeof(state));
+    }
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+std::string TApplication::ExeName() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form, IDialogs& dialogs) {
+    if (mainForm_)
+        throw Exception("The application has a main form already");
+    mainForm_ = std::move(form);
+    mainWindow_ = std::make_unique<FormWindow>(*mainForm_, dialogs);
+    mainWindow_->OnClose = [this] { Terminate(); };
+    try {
+        mainWindow_->Create(nullptr);
+    } catch (...) {
+        DestroyMainForm();
+        throw;
+    }
+    shell_.SetMainWindow(mainWindow_.get());
+    Guarded(dialogs, [&] { mainForm_->FormCreate(); });
+    if (!terminated_)
+        mainWindow_->Show();
+}
+
+void TApplication::Run() {
+    while (HandleMessage()) {
+    }
+    DestroyMainForm();
+}
+
+bool TApplication::HandleMessage() {
+    MSG message{};
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) {
+        exitCode_ = got == 0 ? static_cast<int>(message.wParam) : 0;
+        return false;
+    }
+    HWND form = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (form && FormWindow::IsFormWindow(form) && IsDialogMessageW(form, &message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+void TApplication::RepostQuit() {
+    PostQuitMessage(exitCode_);
+}
+
+HWND TApplication::MainWindow() const {
+    return mainWindow_ ? mainWindow_->Hwnd() : nullptr;
+}
+
+void TApplication::DestroyMainForm() {
+    if (mainWindow_) {
+        mainWindow_->Destroy();
+        shell_.SetMainWindow(nullptr);
+        mainWindow_.reset();
+    }
+    mainForm_.reset();
+}

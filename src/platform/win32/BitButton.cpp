@@ -1,0 +1,80 @@
+#include "platform/win32/BitButton.h"
+
+#include "platform/win32/Text.h"
+
+namespace {
+
+constexpr int GlyphSize = 16;
+constexpr int GlyphSpacing = 4;
+
+OwnedImageList LoadGlyph(const std::string& resource) {
+    if (resource.empty())
+        return {};
+    OwnedBitmap picture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), Widen(resource).c_str(),
+                                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!picture)
+        return {};
+    COLORREF transparent = 0;
+    {
+        OwnedMemoryDC dc(CreateCompatibleDC(nullptr));
+        SelectedObject selected(dc.Get(), picture.Get());
+        transparent = GetPixel(dc.Get(), 0, GlyphSize - 1);
+    }
+    OwnedImageList list(ImageList_Create(GlyphSize, GlyphSize, ILC_COLOR24 | ILC_MASK, 2, 0));
+    if (list)
+        ImageList_AddMasked(list.Get(), picture.Get(), transparent);
+    return list;
+}
+
+} // namespace
+
+BitButtonBinding::BitButtonBinding(const ControlDesc& desc, IDialogs& dialogs)
+    : ControlBinding(desc, dialogs), model_(ModelOf<TButton>(desc)) {}
+
+void BitButtonBinding::CreateWindows(HWND parent) {
+    glyph_ = LoadGlyph(Desc().Glyph);
+    AddWindow(parent, L"BUTTON", Desc().Caption, BS_OWNERDRAW | TabStop());
+}
+
+// An owner-drawn button reports a quick second click as a double-click; it is a click all the same.
+void BitButtonBinding::Command(HWND, UINT code) {
+    if (code == BN_CLICKED || code == BN_DOUBLECLICKED)
+        model_.Click();
+}
+
+bool BitButtonBinding::Press() {
+    SendMessageW(Windows().front(), BM_CLICK, 0, 0);
+    return true;
+}
+
+bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
+    HDC dc = item.hDC;
+    RECT face = item.rcItem;
+    const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+
+    const std::wstring caption = Widen(Desc().Caption);
+    SelectedObject font(dc, Style().font);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    const int glyphWidth = glyph_ ? GlyphSize + (caption.empty() ? 0 : GlyphSpacing) : 0;
+    const int shift = pushed ? 1 : 0;
+    const int left = face.left + ((face.right - face.left) - (glyphWidth + text.cx)) / 2 + shift;
+    const int middle = face.top + (face.bottom - face.top) / 2 + shift;
+
+    if (glyph_)
+        ImageList_Draw(glyph_.Get(), disabled ? 1 : 0, dc, left, middle - GlyphSize / 2, ILD_TRANSPARENT);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(caption.c_str()),
+               static_cast<WPARAM>(caption.size()), left + glyphWidth, middle - text.cy / 2, text.cx, text.cy,
+               DST_TEXT | (disabled ? DSS_DISABLED : 0));
+
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        RECT focus = face;
+        InflateRect(&focus, -4, -4);
+        DrawFocusRect(dc, &focus);
+    }
+    return true;
+}

@@ -1,0 +1,421 @@
+#include "platform/win32/FormWindow.h"
+
+#include "platform/FormGeometry.h"
+#include "platform/Platform.h"
+#include "platform/win32/Text.h"
+#include "platform/win32/Win32Shell.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"TapwickForm";
+
+COLORREF ColorRef(TColor color) {
+    if (color & Colors::clSystem)
+        return GetSysColor(static_cast<int>(color & 0xFF));
+    return color & 0xFFFFFF;
+}
+
+int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// The face itself where it is installed, else the face the system uses for its own message texts.
+std::wstring InstalledFace(const std::string& face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring name = Widen(face);
+    name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    WindowDC screen(nullptr);
+    EnumFontFamiliesExW(screen.Get(), &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    if (found)
+        return name;
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    return metrics.lfMessageFont.lfFaceName;
+}
+
+} // namespace
+
+FormWindow::FormWindow(TForm& form, IDialogs& dialogs) : form_(form), dialogs_(dialogs) {}
+
+FormWindow::~FormWindow() {
+    Destroy();
+    if (attached_)
+        form_.AttachWindow(nullptr);
+}
+
+void FormWindow::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof(existing);
+    if (GetClassInfoExW(instance, ClassName, &existing))
+        return;
+    const wchar_t* icon = IconResourceName(IconResource::Idle);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+        instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    windowClass.lpszClassName = ClassName;
+    if (!RegisterClassExW(&windowClass))
+        throw Exception("Cannot register the window class of the forms");
+}
+
+void FormWindow::Create(HWND owner) {
+    layout_ = form_.Layout();
+    order_ = TabSequence(layout_);
+    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterWindowClass(instance);
+
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (layout_.Sizable)
+        style |= WS_THICKFRAME;
+    if (layout_.MinimizeBox)
+        style |= WS_MINIMIZEBOX;
+    if (layout_.MaximizeBox)
+        style |= WS_MAXIMIZEBOX;
+    RECT outer{0, 0, layout_.OuterWidth, layout_.OuterHeight};
+    if (layout_.OuterWidth == 0) {
+        outer = {0, 0, layout_.ClientWidth, layout_.ClientHeight};
+        AdjustWindowRectEx(&outer, style, FALSE, 0);
+    }
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
+    RECT desktop{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    const int left = desktop.left + ((desktop.right - desktop.left) - width) / 2;
+    const int top = desktop.top + ((desktop.bottom - desktop.top) - height) / 2;
+
+    CreateWindowExW(0, ClassName, Widen(layout_.Caption).c_str(), style, left, top, width, height, owner,
+                    nullptr, instance, this);
+    if (!hwnd_)
+        throw Exception("Cannot create the window '" + layout_.Caption + "'");
+    try {
+        BuildControls();
+    } catch (...) {
+        Destroy(); // the form never saw this window: its FormDestroy does not run
+        throw;
+    }
+    form_.AttachWindow(this);
+    attached_ = true;
+}
+
+void FormWindow::BuildControls() {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom);
+    bindings_.resize(layout_.Controls.size());
+    for (std::size_t i : order_) {
+        const ControlDesc& desc = layout_.Controls[i];
+        ControlStyle style;
+        style.font = Font(desc.Font);
+        style.text = ColorRef(desc.Font.Color);
+        style.background = BackgroundOf(i);
+        style.backgroundBrush = Brush(style.background);
+        auto binding = MakeBinding(desc, dialogs_);
+        binding->Create(hwnd_, rects[i], style);
+        bindings_[i] = std::move(binding);
+    }
+    // The keyboard follows the order of the windows, so they are stacked in keyboard order. Frames go
+    // beneath all of them, an outer frame beneath the frames inside it, so that none paints over what it
+    // frames.
+    constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (std::size_t i : order_)
+        for (HWND window : bindings_[i]->Windows())
+            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    for (auto i = order_.rbegin(); i != order_.rend(); ++i)
+        if (HWND frame = bindings_[*i]->Frame())
+            SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    AddHints();
+}
+
+// A control that is disabled gets no mouse moves (its form does), so each hint is also shown over the
+// control's area of the form.
+void FormWindow::AddHints() {
+    UINT_PTR nextArea = 1;
+    for (std::size_t i : order_) {
+        const ControlBinding& binding = *bindings_[i];
+        if (binding.Desc().Hint.empty())
+            continue;
+        if (!hints_) {
+            hints_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                         nullptr, GetModuleHandleW(nullptr), nullptr));
+            if (!hints_)
+                return;
+        }
+        std::wstring text = Widen(binding.Desc().Hint);
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = hwnd_;
+        tool.lpszText = text.data();
+        std::vector<HWND> windows = binding.Windows();
+        if (binding.Frame())
+            windows.push_back(binding.Frame());
+        for (HWND window : windows) {
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.uId = reinterpret_cast<UINT_PTR>(window);
+            SendMessageW(hints_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        const TRect& r = binding.Rect();
+        tool.uFlags = TTF_SUBCLASS;
+        tool.uId = nextArea++;
+        tool.rect = {r.Left, r.Top, r.Right, r.Bottom};
+        SendMessageW(hints_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        hintAreas_.emplace_back(tool.uId, &binding);
+    }
+}
+
+void FormWindow::ArrangeControls() {
+    if (bindings_.empty())
+        return;
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom);
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i])
+            bindings_[i]->Arrange(rects[i]);
+    for (const auto& [id, binding] : hintAreas_) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = hwnd_;
+        tool.uId = id;
+        tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
+                     binding->Rect().Bottom};
+        SendMessageW(hints_.Get(), TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// What shows under a control: its own colour, unless it takes its parent's (or is a transparent label).
+COLORREF FormWindow::BackgroundOf(std::size_t index) const {
+    const auto& controls = layout_.Controls;
+    for (std::size_t steps = 0; steps <= controls.size() && index < controls.size(); ++steps) {
+        const ControlDesc& c = controls[index];
+        const bool seeThrough = c.Kind == ControlKind::Label && c.Transparent;
+        if (c.Color != Colors::clDefault && !seeThrough)
+            return ColorRef(c.Color);
+        if (c.Parent.empty())
+            break;
+        index =
+            static_cast<std::size_t>(std::find_if(controls.begin(), controls.end(),
+                                                  [&](const ControlDesc& p) { return p.Name == c.Parent; }) -
+                                     controls.begin());
+    }
+    return ColorRef(layout_.Color);
+}
+
+HFONT FormWindow::Font(const TFont& font) {
+    auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end())
+        return found->second.Get();
+    LOGFONTW logFont{};
+    logFont.lfHeight = font.Height;
+    logFont.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfQuality = DEFAULT_QUALITY;
+    InstalledFace(font.Name).copy(logFont.lfFaceName, LF_FACESIZE - 1);
+    return fonts_.emplace(key, OwnedFont(CreateFontIndirectW(&logFont))).first->second.Get();
+}
+
+HBRUSH FormWindow::Brush(COLORREF color) {
+    auto found = brushes_.find(color);
+    if (found != brushes_.end())
+        return found->second.Get();
+    return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.Get();
+}
+
+void FormWindow::PaintBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    FillRect(dc, &client, Brush(ColorRef(layout_.Color)));
+    for (std::size_t i : order_)
+        if (i < bindings_.size() && bindings_[i])
+            bindings_[i]->PaintBackground(dc);
+}
+
+ControlBinding* FormWindow::BindingOf(HWND child) const {
+    if (!child)
+        return nullptr;
+    for (const auto& binding : bindings_)
+        if (binding && binding->Owns(child))
+            return binding.get();
+    return nullptr;
+}
+
+void FormWindow::RestoreFocus() {
+    HWND target = lastFocus_;
+    if (!target || !IsWindow(target) || !IsChild(hwnd_, target) || !IsWindowEnabled(target))
+        target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (target && (GetWindowLongPtrW(target, GWL_STYLE) & WS_TABSTOP))
+        ::SetFocus(target);
+}
+
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->hwnd_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return self->HandleMessage(window, message, wParam, lParam);
+    } catch (...) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        HWND child = reinterpret_cast<HWND>(lParam);
+        if (ControlBinding* binding = BindingOf(child)) {
+            Guarded(dialogs_, [&] { binding->Command(child, HIWORD(wParam)); });
+            return 0;
+        }
+        if (!child && LOWORD(wParam) == IDOK) { // Enter, sent by the keyboard handling of the message loop
+            if (ControlBinding* focused = BindingOf(GetFocus()))
+                focused->Press();
+            return 0;
+        }
+        break;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (ControlBinding* binding = BindingOf(item.hwndItem); binding && binding->DrawItem(item))
+            return TRUE;
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        if (ControlBinding* binding = BindingOf(reinterpret_cast<HWND>(lParam)))
+            if (HBRUSH brush = binding->CtlColor(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_ERASEBKGND:
+        PaintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED)
+            ArrangeControls();
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && IsChild(window, focused))
+                lastFocus_ = focused;
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    case WM_CLOSE:
+        Guarded(dialogs_, [&] { form_.FormClose(); });
+        if (OnClose)
+            OnClose();
+        return 0;
+    case WM_DESTROY:
+        if (attached_)
+            Guarded(dialogs_, [&] { form_.FormDestroy(); });
+        hints_.Reset();
+        return 0;
+    case WM_NCDESTROY:
+        bindings_.clear();
+        hintAreas_.clear();
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        hwnd_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    const std::uint32_t portable =
+        taskbarCreated_ && message == taskbarCreated_ ? Msg::TaskbarCreated : message;
+    bool handled = false;
+    Guarded(dialogs_, [&] { handled = form_.WndProc(portable, wParam, lParam); });
+    return handled ? 0 : DefWindowProcW(window, message, wParam, lParam);
+}
+
+void FormWindow::Show() {
+    if (!hwnd_)
+        return;
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+}
+
+void FormWindow::Destroy() {
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+void FormWindow::ShowApplicationIcon(HICON big, HICON small) {
+    if (!hwnd_)
+        return;
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (!ownIcon_)
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+bool FormWindow::IsFormWindow(HWND window) {
+    wchar_t name[std::size(ClassName) + 1] = {};
+    return window && GetClassNameW(window, name, static_cast<int>(std::size(name))) &&
+           std::wstring_view(name) == ClassName;
+}
+
+WindowHandle FormWindow::Handle() {
+    return ToWindowHandle(hwnd_);
+}
+
+bool FormWindow::Visible() {
+    return hwnd_ && IsWindowVisible(hwnd_);
+}
+
+// Shown again from the notification area (or from the taskbar after a minimize) on top of the others,
+// without taking the focus: SetFocus does that.
+void FormWindow::SetVisible(bool visible) {
+    if (!hwnd_)
+        return;
+    if (!visible)
+        ShowWindow(hwnd_, SW_HIDE);
+    else if (IsIconic(hwnd_))
+        ShowWindow(hwnd_, SW_RESTORE);
+    else if (!IsWindowVisible(hwnd_))
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void FormWindow::SetFocus() {
+    if (!hwnd_)
+        return;
+    SetForegroundWindow(hwnd_);
+    HWND focused = GetFocus();
+    if (!focused || !IsChild(hwnd_, focused))
+        ::SetFocus(hwnd_);
+}
+
+void FormWindow::SetIcon(IconHandle icon) {
+    if (!hwnd_)
+        return;
+    ownIcon_ = true;
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ToHicon(icon)));
+}
+
+void FormWindow::Close() {
+    if (hwnd_)
+        SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}

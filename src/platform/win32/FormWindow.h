@@ -1,0 +1,82 @@
+#pragma once
+// The real window of a form. One registered window class whose window procedure hands each message to
+// the FormWindow that created the window. The window builds the form's controls from its layout, routes
+// the children's notifications to their bindings, and gives every other message to the form first.
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/win32/ControlBindings.h"
+#include "platform/win32/Handles.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class FormWindow final : public IFormWindow {
+public:
+    FormWindow(TForm& form, IDialogs& dialogs);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    // Builds the window, hidden and centred on the desktop, with its controls from the form's layout,
+    // owned by owner when there is one, and attaches it to the form.
+    void Create(HWND owner);
+    // Shows the window and activates it.
+    void Show();
+    // Destroys the window; the form's FormDestroy runs.
+    void Destroy();
+    HWND Hwnd() const { return hwnd_; }
+
+    // What a close request does once the form's FormClose has run: end the program, or a modal loop.
+    std::function<void()> OnClose;
+
+    // The application icon: on the taskbar button always, in the title bar until the window has an icon
+    // of its own.
+    void ShowApplicationIcon(HICON big, HICON small);
+
+    // Whether a window is a form's own (where Tab moves the focus).
+    static bool IsFormWindow(HWND window);
+
+    WindowHandle Handle() override;
+    bool Visible() override;
+    void SetVisible(bool visible) override;
+    void SetFocus() override;
+    void SetIcon(IconHandle icon) override;
+    void Close() override;
+
+private:
+    static void RegisterWindowClass(HINSTANCE instance);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void BuildControls();
+    void ArrangeControls();
+    void AddHints();
+    void PaintBackground(HDC dc);
+    void RestoreFocus();
+    ControlBinding* BindingOf(HWND child) const;
+    COLORREF BackgroundOf(std::size_t index) const;
+    HFONT Font(const TFont& font);
+    HBRUSH Brush(COLORREF color);
+
+    TForm& form_;
+    IDialogs& dialogs_;
+    HWND hwnd_ = nullptr;
+    bool attached_ = false;
+    FormLayout layout_;
+    std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
+    std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
+    std::map<std::tuple<std::string, int, bool>, OwnedFont> fonts_;
+    std::map<COLORREF, OwnedBrush> brushes_;
+    OwnedWindow hints_;
+    std::vector<std::pair<UINT_PTR, const ControlBinding*>> hintAreas_;
+    HWND lastFocus_ = nullptr;
+    bool ownIcon_ = false;
+    UINT taskbarCreated_ = 0;
+};

@@ -1,0 +1,130 @@
+#include "platform/win32/InputBindings.h"
+
+#include "platform/Platform.h"
+#include "platform/win32/Text.h"
+
+namespace {
+
+// The model's filter works on characters of the system's code page.
+char ToAnsiChar(wchar_t ch) {
+    if (ch < 0x80)
+        return static_cast<char>(ch);
+    const std::string ansi = Utf8ToAnsi(Narrow(std::wstring(1, ch)));
+    return ansi.size() == 1 ? ansi.front() : '?';
+}
+
+wchar_t FromAnsiChar(char ch) {
+    if (static_cast<unsigned char>(ch) < 0x80)
+        return static_cast<wchar_t>(ch);
+    const std::wstring wide = Widen(AnsiToUtf8(std::string(1, ch)));
+    return wide.empty() ? L'?' : wide.front();
+}
+
+} // namespace
+
+EditBinding::EditBinding(const ControlDesc& desc, IDialogs& dialogs)
+    : ControlBinding(desc, dialogs), model_(ModelOf<TEdit>(desc)) {}
+
+void EditBinding::CreateWindows(HWND parent) {
+    HWND field =
+        AddWindow(parent, L"EDIT", model_.Text(), ES_LEFT | ES_AUTOHSCROLL | TabStop(), WS_EX_CLIENTEDGE);
+    SendMessageW(field, EM_LIMITTEXT, static_cast<WPARAM>(model_.MaxLength), 0);
+    SetWindowSubclass(field, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void EditBinding::MirrorValue() {
+    HWND field = Windows().front();
+    if (WindowText(field) != model_.Text())
+        SetWindowTextW(field, Widen(model_.Text()).c_str());
+}
+
+void EditBinding::Command(HWND from, UINT code) {
+    if (code == EN_CHANGE && !Mirroring())
+        model_.SetText(WindowText(from));
+}
+
+WPARAM EditBinding::FilterChar(WPARAM ch) {
+    const char typed = ToAnsiChar(static_cast<wchar_t>(ch));
+    const char passed = model_.KeyPress(typed);
+    if (passed == 0)
+        return 0;
+    return passed == typed ? ch : static_cast<WPARAM>(FromAnsiChar(passed));
+}
+
+LRESULT CALLBACK EditBinding::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self) {
+    auto& binding = *reinterpret_cast<EditBinding*>(self);
+    switch (message) {
+    case WM_CHAR: {
+        WPARAM passed = 0;
+        Guarded(binding.Dialogs(), [&] { passed = binding.FilterChar(wParam); });
+        return passed ? DefSubclassProc(window, message, passed, lParam) : 0;
+    }
+    case WM_KILLFOCUS: {
+        // Only a move to another control of the same form is an exit; a message box or another program
+        // taking the focus is not.
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        HWND next = reinterpret_cast<HWND>(wParam);
+        if (next && GetAncestor(next, GA_ROOT) == GetAncestor(window, GA_ROOT))
+            Guarded(binding.Dialogs(), [&] { binding.model_.Exit(); });
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, FieldProc, id);
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+HotKeyBinding::HotKeyBinding(const ControlDesc& desc, IDialogs& dialogs)
+    : ControlBinding(desc, dialogs), model_(ModelOf<THotKey>(desc)) {}
+
+namespace {
+
+struct ModifierBit {
+    BYTE hotkeyFlag;
+    THKModifier modifier;
+};
+constexpr ModifierBit ModifierBits[] = {
+    {HOTKEYF_SHIFT, THKModifier::hkShift},
+    {HOTKEYF_CONTROL, THKModifier::hkCtrl},
+    {HOTKEYF_ALT, THKModifier::hkAlt},
+    {HOTKEYF_EXT, THKModifier::hkExt},
+};
+
+THKModifiers ModifiersOf(BYTE flags) {
+    THKModifiers modifiers;
+    for (const auto& bit : ModifierBits)
+        if (flags & bit.hotkeyFlag)
+            modifiers.Include(bit.modifier);
+    return modifiers;
+}
+
+BYTE FlagsOf(THKModifiers modifiers) {
+    BYTE flags = 0;
+    for (const auto& bit : ModifierBits)
+        if (modifiers.Has(bit.modifier))
+            flags |= bit.hotkeyFlag;
+    return flags;
+}
+
+} // namespace
+
+void HotKeyBinding::CreateWindows(HWND parent) {
+    HWND field = AddWindow(parent, HOTKEY_CLASSW, "", TabStop(), WS_EX_CLIENTEDGE);
+    SendMessageW(field, HKM_SETRULES, HKCOMB_NONE | HKCOMB_SC | HKCOMB_SA | HKCOMB_CA | HKCOMB_SCA, 0);
+}
+
+void HotKeyBinding::MirrorValue() {
+    HWND field = Windows().front();
+    const WPARAM wanted = MAKEWORD(model_.Key() & 0xFF, FlagsOf(model_.Modifiers()));
+    if (static_cast<WPARAM>(SendMessageW(field, HKM_GETHOTKEY, 0, 0) & 0xFFFF) != wanted)
+        SendMessageW(field, HKM_SETHOTKEY, wanted, 0);
+}
+
+void HotKeyBinding::Command(HWND from, UINT code) {
+    if (code != EN_CHANGE || Mirroring())
+        return;
+    const auto value = static_cast<WORD>(SendMessageW(from, HKM_GETHOTKEY, 0, 0));
+    model_.UserEdit(LOBYTE(value), ModifiersOf(HIBYTE(value)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The controls the user types into: an edit field and a hotkey field.
+#include "platform/win32/ControlBindings.h"
+
+#include <commctrl.h>
+
+// An edit field. Each typed character passes the model's key filter first; every change of the text
+// goes to the model (which raises OnChange only on a real change); leaving the field for another control
+// of the same form is the model's Exit. MaxLength limits typing only: program writes are taken whole.
+class EditBinding : public ControlBinding {
+public:
+    EditBinding(const ControlDesc& desc, IDialogs& dialogs);
+    void Command(HWND from, UINT code) override;
+    HBRUSH CtlColor(HDC) override { return nullptr; }
+
+protected:
+    void CreateWindows(HWND parent) override;
+    void MirrorValue() override;
+
+private:
+    static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+    // The character to hand on to the field, 0 when the filter discards it.
+    WPARAM FilterChar(WPARAM ch);
+
+    TEdit& model_;
+};
+
+// A hotkey field (msctls_hotkey32). Two or three modifiers together are replaced by none; each user edit
+// goes to the model, which raises OnChange; a program write shows the model's key and raises nothing.
+class HotKeyBinding : public ControlBinding {
+public:
+    HotKeyBinding(const ControlDesc& desc, IDialogs& dialogs);
+    void Command(HWND from, UINT code) override;
+    HBRUSH CtlColor(HDC) override { return nullptr; }
+
+protected:
+    void CreateWindows(HWND parent) override;
+    void MirrorValue() override;
+
+private:
+    THotKey& model_;
+};

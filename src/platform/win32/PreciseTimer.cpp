@@ -1,0 +1,90 @@
+#include "platform/win32/PreciseTimer.h"
+
+#include "platform/Errors.h"
+
+namespace {
+// Not in the headers of a toolchain aimed at Windows 7; refused by systems older than Windows 10 1803.
+constexpr DWORD kCreateWaitableTimerHighResolution = 0x00000002;
+constexpr std::int64_t kHundredNsPerSecond = 10'000'000;
+// Waitable timers may signal up to about a millisecond late (Wine does, on average): the timer is aimed
+// that much early and the rest is spent yielding.
+constexpr std::int64_t kSpinMarginMs = 1;
+} // namespace
+
+std::int64_t PerformanceTicks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+std::int64_t PerformanceFrequency() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart;
+}
+
+// timeBeginPeriod lives in winmm, which is loaded only on the systems that need it.
+SystemTickRequest::SystemTickRequest() : winmm_(LoadLibraryW(L"winmm.dll")) {
+    if (!winmm_)
+        return;
+    const auto begin =
+        reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeBeginPeriod")));
+    const auto end =
+        reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeEndPeriod")));
+    if (begin && end && begin(1) == 0)
+        end_ = end;
+}
+
+SystemTickRequest::~SystemTickRequest() {
+    if (end_)
+        end_(1);
+    if (winmm_)
+        FreeLibrary(winmm_);
+}
+
+PreciseTimer::PreciseTimer() {
+    timer_ = UniqueHandle(
+        CreateWaitableTimerExW(nullptr, nullptr, kCreateWaitableTimerHighResolution, TIMER_ALL_ACCESS));
+    highResolution_ = static_cast<bool>(timer_);
+    if (!timer_)
+        timer_ = UniqueHandle(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
+    if (!timer_)
+        throw Exception("Not enough timers available");
+}
+
+void PreciseTimer::Arm(std::int64_t deadline) {
+    if (!highResolution_ && !tick_)
+        tick_.emplace();
+    const std::int64_t frequency = PerformanceFrequency();
+    std::int64_t remaining = deadline - PerformanceTicks();
+    if (remaining < 0)
+        remaining = 0;
+    // Relative due time (negative), in 100 ns units rounded up so that it never signals before the
+    // deadline; a zero wait still signals at once.
+    const std::int64_t hundredNs =
+        (remaining / frequency) * kHundredNsPerSecond +
+        ((remaining % frequency) * kHundredNsPerSecond + frequency - 1) / frequency;
+    LARGE_INTEGER due;
+    due.QuadPart = hundredNs > 0 ? -hundredNs : -1;
+    SetWaitableTimer(timer_.Get(), &due, 0, nullptr, nullptr, FALSE);
+}
+
+bool PreciseTimer::WaitUntil(std::int64_t deadline, HANDLE interrupt) {
+    const std::int64_t wakeUp = deadline - PerformanceFrequency() * kSpinMarginMs / 1000;
+    const HANDLE handles[] = {interrupt, timer_.Get()};
+    while (PerformanceTicks() < wakeUp) {
+        Arm(wakeUp);
+        const DWORD woken = interrupt ? WaitForMultipleObjects(2, handles, FALSE, INFINITE)
+                                      : WaitForSingleObject(timer_.Get(), INFINITE);
+        if (interrupt && woken == WAIT_OBJECT_0)
+            return false;
+    }
+    while (PerformanceTicks() < deadline)
+        SwitchToThread();
+    return true;
+}
+
+void PreciseTimer::Disarm() {
+    CancelWaitableTimer(timer_.Get());
+    tick_.reset();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The deadlines of one periodic timer on a tick counter (the performance counter): start + k x interval,
+// each computed from the start so that no rounding adds up, and a wake-up that came late moves on to the
+// first deadline still ahead instead of catching up in a burst. Portable, so that its arithmetic is
+// tested on the host.
+#include <cstdint>
+
+// Milliseconds in ticks of a counter running at ticksPerSecond, rounded down; exact for any count of
+// milliseconds a run can reach, where ms x ticksPerSecond alone would overflow.
+constexpr std::int64_t MsToTicks(std::uint64_t ms, std::int64_t ticksPerSecond) {
+    const auto perSecond = static_cast<std::uint64_t>(ticksPerSecond);
+    return static_cast<std::int64_t>((ms / 1000) * perSecond + (ms % 1000) * perSecond / 1000);
+}
+
+// Ticks in whole milliseconds, rounded down.
+constexpr std::uint64_t TicksToMs(std::int64_t ticks, std::int64_t ticksPerSecond) {
+    const auto t = static_cast<std::uint64_t>(ticks);
+    const auto perSecond = static_cast<std::uint64_t>(ticksPerSecond);
+    return (t / perSecond) * 1000 + (t % perSecond) * 1000 / perSecond;
+}
+
+class PeriodicSchedule {
+public:
+    PeriodicSchedule(std::int64_t startTick, std::uint32_t intervalMs, std::int64_t ticksPerSecond)
+        : start_(startTick), interval_(intervalMs), perSecond_(ticksPerSecond), next_(Deadline(1)) {}
+
+    std::int64_t NextDeadline() const { return next_; }
+
+    // Once the counter has reached the next deadline: moves past it and past every other deadline up to
+    // now, to the first one still ahead.
+    void PassDeadlinesUpTo(std::int64_t now) {
+        if (now < next_)
+            return;
+        std::uint64_t k = TicksToMs(now - start_, perSecond_) / interval_ + 1;
+        while (k > index_ + 1 && Deadline(k - 1) > now)
+            --k;
+        while (Deadline(k) <= now)
+            ++k;
+        index_ = k;
+        next_ = Deadline(k);
+    }
+
+private:
+    std::int64_t Deadline(std::uint64_t k) const { return start_ + MsToTicks(k * interval_, perSecond_); }
+
+    std::int64_t start_;
+    std::uint64_t interval_;
+    std::int64_t perSecond_;
+    std::uint64_t index_ = 1;
+    std::int64_t next_;
+};

@@ -1,0 +1,63 @@
+#include "platform/win32/Win32Desktop.h"
+
+#include "platform/win32/PreciseWait.h"
+#include "platform/win32/WindowHandles.h"
+
+#include <windows.h>
+
+namespace {
+// A hung target costs one such wait per message instead of freezing the program.
+constexpr UINT kButtonMessageTimeoutMs = 1000;
+} // namespace
+
+bool Win32Desktop::GetCursorPos(TPoint& point) {
+    POINT p;
+    if (!::GetCursorPos(&p))
+        return false;
+    point = {p.x, p.y};
+    return true;
+}
+
+void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) {
+    ::SetCursorPos(x, y);
+}
+
+WindowHandle Win32Desktop::WindowFromPoint(TPoint point) {
+    return FromHwnd(::WindowFromPoint({point.X, point.Y}));
+}
+
+std::uint32_t Win32Desktop::GetWindowStyle(WindowHandle window) {
+    return static_cast<std::uint32_t>(GetWindowLongW(ToHwnd(window), GWL_STYLE));
+}
+
+TRect Win32Desktop::GetWindowRect(WindowHandle window) {
+    RECT r{};
+    ::GetWindowRect(ToHwnd(window), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+TPoint Win32Desktop::ClientOrigin(WindowHandle window) {
+    POINT origin{0, 0};
+    ClientToScreen(ToHwnd(window), &origin);
+    return {origin.x, origin.y};
+}
+
+WindowHandle Win32Desktop::GetForegroundWindow() {
+    return FromHwnd(::GetForegroundWindow());
+}
+
+void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
+}
+
+void Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                     std::uint32_t lParam) {
+    DWORD_PTR result = 0;
+    // SMTO_NORMAL still lets this thread answer messages sent to its own windows while it waits.
+    SendMessageTimeoutW(ToHwnd(window), message, wParam, static_cast<LPARAM>(lParam),
+                        SMTO_NORMAL | SMTO_ABORTIFHUNG, kButtonMessageTimeoutMs, &result);
+}
+
+void Win32Desktop::Pause(std::uint32_t ms) {
+    PreciseWait(ms);
+}

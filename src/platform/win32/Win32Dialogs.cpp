@@ -1,0 +1,71 @@
+#include "platform/win32/Win32Dialogs.h"
+
+#include "platform/win32/Application.h"
+#include "platform/win32/FormWindow.h"
+#include "platform/win32/Text.h"
+
+namespace {
+
+// Keeps a window disabled for as long as the scope lasts, when it was enabled.
+class DisabledWindow {
+public:
+    explicit DisabledWindow(HWND window) : window_(window && IsWindowEnabled(window) ? window : nullptr) {
+        if (window_)
+            EnableWindow(window_, FALSE);
+    }
+    DisabledWindow(const DisabledWindow&) = delete;
+    DisabledWindow& operator=(const DisabledWindow&) = delete;
+    ~DisabledWindow() {
+        if (window_)
+            EnableWindow(window_, TRUE);
+    }
+
+private:
+    HWND window_;
+};
+
+} // namespace
+
+std::wstring MessageBoxText(const std::string& utf8) {
+    const std::wstring wide = Widen(utf8);
+    std::wstring out;
+    out.reserve(wide.size() + 8);
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        out += wide[i];
+        if (wide[i] == L'\r' && (i + 1 == wide.size() || wide[i + 1] != L'\n'))
+            out += L'\n';
+    }
+    return out;
+}
+
+void Win32Dialogs::Box(const std::string& text, unsigned style) {
+    MessageBoxW(nullptr, MessageBoxText(text).c_str(), Widen(app_.Title()).c_str(),
+                MB_OK | MB_TASKMODAL | style);
+}
+
+void Win32Dialogs::ShowMessage(const std::string& text) {
+    Box(text, 0);
+}
+
+void Win32Dialogs::ShowError(const std::string& text) {
+    Box(text, MB_ICONERROR);
+}
+
+void Win32Dialogs::ShowModal(TForm& form) {
+    FormWindow window(form, *this);
+    bool closed = false;
+    window.OnClose = [&closed] { closed = true; };
+    window.Create(app_.MainWindow());
+    {
+        // The owner comes back before the form goes, so that the activation returns to it.
+        DisabledWindow owner(app_.MainWindow());
+        window.Show();
+        while (!closed && window.Hwnd()) {
+            if (!app_.HandleMessage()) {
+                app_.RepostQuit();
+                break;
+            }
+        }
+    }
+    window.Destroy();
+}

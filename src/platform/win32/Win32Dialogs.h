@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes and modal forms. Every modal loop keeps dispatching messages, so timers and hotkeys go on.
+#include "platform/Dialogs.h"
+
+#include <string>
+
+class TApplication;
+
+class Win32Dialogs final : public IDialogs {
+public:
+    explicit Win32Dialogs(TApplication& app) : app_(app) {}
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    // The form's window is owned by the main window, which stays disabled until the form closes.
+    void ShowModal(TForm& form) override;
+
+private:
+    void Box(const std::string& text, unsigned style);
+
+    TApplication& app_;
+};
+
+// A message's text for a message box: a carriage return alone becomes a line break.
+std::wstring MessageBoxText(const std::string& utf8);

@@ -1,0 +1,107 @@
+#include "platform/win32/Win32Shell.h"
+
+#include "platform/win32/FormWindow.h"
+#include "platform/win32/Text.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+
+#if defined(__i386__)
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the first notification-area record is 88 bytes");
+static_assert(sizeof(TNotifyIconData) == 88, "the program's tray record mirrors the 88-byte layout");
+#endif
+
+namespace {
+
+constexpr IconResource AllIcons[] = {IconResource::Idle, IconResource::LeftRun, IconResource::RightRun};
+
+OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric) {
+    return OwnedIcon(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), IconResourceName(icon), IMAGE_ICON,
+                                      GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0)));
+}
+
+} // namespace
+
+const wchar_t* IconResourceName(IconResource icon) {
+    switch (icon) {
+    case IconResource::LeftRun:
+        return L"ICONMLEFT";
+    case IconResource::RightRun:
+        return L"ICONMRIGHT";
+    case IconResource::Idle:
+        break;
+    }
+    return L"MAINICON";
+}
+
+Win32Shell::Win32Shell() {
+    for (IconResource icon : AllIcons) {
+        IconPair& pair = icons_[static_cast<std::size_t>(icon)];
+        pair.small = LoadSized(icon, SM_CXSMICON, SM_CYSMICON);
+        pair.big = LoadSized(icon, SM_CXICON, SM_CYICON);
+    }
+    applicationIcon_ = LoadIcon(IconResource::Idle);
+}
+
+IconHandle Win32Shell::LoadIcon(IconResource icon) {
+    return ToIconHandle(icons_[static_cast<std::size_t>(icon)].small.Get());
+}
+
+void Win32Shell::SetApplicationIcon(IconHandle icon) {
+    applicationIcon_ = icon;
+    ShowApplicationIcon();
+}
+
+void Win32Shell::SetMainWindow(FormWindow* window) {
+    mainWindow_ = window;
+    ShowApplicationIcon();
+}
+
+// The taskbar takes the large picture of the same icon where there is one.
+void Win32Shell::ShowApplicationIcon() {
+    if (!mainWindow_)
+        return;
+    HICON small = ToHicon(applicationIcon_);
+    HICON big = small;
+    for (const IconPair& pair : icons_)
+        if (pair.small.Get() == small && pair.big)
+            big = pair.big.Get();
+    mainWindow_->ShowApplicationIcon(big, small);
+}
+
+bool Win32Shell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
+    NOTIFYICONDATAA record{};
+    record.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    record.hWnd = ToHwnd(data.hWnd);
+    record.uID = data.uID;
+    record.uFlags = data.uFlags;
+    record.uCallbackMessage = data.uCallbackMessage;
+    record.hIcon = ToHicon(data.hIcon);
+    std::memcpy(record.szTip, data.szTip, sizeof(data.szTip));
+    record.szTip[sizeof(data.szTip) - 1] = '\0';
+    DWORD message = NIM_ADD;
+    if (op == NotifyOp::Modify)
+        message = NIM_MODIFY;
+    else if (op == NotifyOp::Delete)
+        message = NIM_DELETE;
+    return Shell_NotifyIconA(message, &record) != FALSE;
+}
+
+// The owner comes to the foreground first and gets a null message after, or the menu would not close
+// when the user clicks elsewhere.
+int Win32Shell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) {
+    OwnedMenu menu(CreatePopupMenu());
+    if (!menu)
+        return -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        AppendMenuW(menu.Get(), MF_STRING, i + 1, Widen(items[i]).c_str());
+    HWND window = ToHwnd(owner);
+    SetForegroundWindow(window);
+    const int chosen = static_cast<int>(TrackPopupMenu(
+        menu.Get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.X, at.Y,
+        0, window, nullptr));
+    PostMessageW(window, WM_NULL, 0, 0);
+    return chosen > 0 ? chosen - 1 : -1;
+}

@@ -1,0 +1,248 @@
+#include "platform/win32/Win32TimerScheduler.h"
+
+#include "platform/Errors.h"
+#include "platform/Platform.h"
+#include "platform/win32/PreciseTimer.h"
+#include "platform/win32/TimerSchedule.h"
+#include "platform/win32/UniqueHandle.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// wParam: the generation of the timer's current count.
+constexpr UINT kTimerDue = WM_APP + 1;
+constexpr wchar_t kWindowClass[] = L"TapwickTimerEvents";
+
+class CriticalSection {
+public:
+    CriticalSection() { InitializeCriticalSection(&section_); }
+    CriticalSection(const CriticalSection&) = delete;
+    CriticalSection& operator=(const CriticalSection&) = delete;
+    ~CriticalSection() { DeleteCriticalSection(&section_); }
+
+    class Lock {
+    public:
+        explicit Lock(CriticalSection& cs) : cs_(cs) { EnterCriticalSection(&cs_.section_); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock() { LeaveCriticalSection(&cs_.section_); }
+
+    private:
+        CriticalSection& cs_;
+    };
+
+private:
+    CRITICAL_SECTION section_;
+};
+
+class UniqueWindow {
+public:
+    explicit UniqueWindow(HWND window) : window_(window) {}
+    UniqueWindow(const UniqueWindow&) = delete;
+    UniqueWindow& operator=(const UniqueWindow&) = delete;
+    ~UniqueWindow() {
+        if (window_)
+            DestroyWindow(window_);
+    }
+    HWND Get() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// Windows 11 may coarsen the timers of a process whose windows are all hidden, which this one is while it
+// clicks from the notification area. The call exists from Windows 8 on.
+void KeepTimerResolutionWhileHidden() {
+    using SetInfoFn = BOOL(WINAPI*)(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
+    const auto setInfo = reinterpret_cast<SetInfoFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetProcessInformation")));
+    if (!setInfo)
+        return;
+    PROCESS_POWER_THROTTLING_STATE state{};
+    state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;
+    state.ControlMask = PROCESS_POWER_THROTTLING_IGNORE_TIMER_RESOLUTION;
+    state.StateMask = 0; // never ignore this process's timer resolution
+    setInfo(GetCurrentProcess(), ProcessPowerThrottling, &state, sizeof state);
+}
+
+} // namespace
+
+class Win32TimerScheduler::Worker {
+public:
+    explicit Worker(Win32TimerScheduler& owner)
+        : owner_(owner), frequency_(PerformanceFrequency()), window_(CreateEventWindow(this)),
+          wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+        if (!window_.Get() || !wake_)
+            throw Exception("Not enough timers available");
+        KeepTimerResolutionWhileHidden();
+        thread_ = UniqueHandle(CreateThread(nullptr, 0, &Worker::ThreadMain, this, 0, nullptr));
+        if (!thread_)
+            throw Exception("Not enough timers available");
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() {
+        {
+            CriticalSection::Lock lock(section_);
+            quitting_ = true;
+        }
+        SetEvent(wake_.Get());
+        WaitForSingleObject(thread_.Get(), INFINITE);
+    }
+
+    void Start(TTimer& timer, std::uint32_t intervalMs) {
+        {
+            CriticalSection::Lock lock(section_);
+            const PeriodicSchedule schedule(PerformanceTicks(), intervalMs, frequency_);
+            if (Entry* entry = Find(timer)) {
+                entry->generation = ++lastGeneration_;
+                entry->schedule = schedule;
+                entry->pending = false;
+            } else {
+                entries_.push_back(Entry{&timer, ++lastGeneration_, schedule, false});
+            }
+        }
+        SetEvent(wake_.Get());
+    }
+
+    void Stop(TTimer& timer) {
+        {
+            CriticalSection::Lock lock(section_);
+            std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+        }
+        SetEvent(wake_.Get());
+    }
+
+private:
+    struct Entry {
+        TTimer* timer;
+        std::uintptr_t generation;
+        PeriodicSchedule schedule;
+        bool pending; // posted, not yet taken by the user-interface thread
+    };
+
+    Entry* Find(const TTimer& timer) {
+        const auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
+        return it == entries_.end() ? nullptr : &*it;
+    }
+
+    // The timer whose event this is, when its count has not been restarted or stopped since the post.
+    TTimer* TakeDue(std::uintptr_t generation) {
+        CriticalSection::Lock lock(section_);
+        for (Entry& e : entries_) {
+            if (e.generation == generation) {
+                e.pending = false;
+                return e.timer;
+            }
+        }
+        return nullptr;
+    }
+
+    static DWORD WINAPI ThreadMain(void* self) noexcept {
+        static_cast<Worker*>(self)->Run();
+        return 0;
+    }
+
+    void Run() noexcept {
+        for (;;) {
+            std::optional<std::int64_t> earliest;
+            {
+                CriticalSection::Lock lock(section_);
+                if (quitting_)
+                    break;
+                const std::int64_t now = PerformanceTicks();
+                for (Entry& e : entries_) {
+                    if (e.schedule.NextDeadline() <= now) {
+                        // One event at most waits in the queue per timer: the deadlines a busy thread
+                        // missed are dropped, not delivered in a burst.
+                        if (!e.pending && PostMessageW(window_.Get(), kTimerDue, e.generation, 0))
+                            e.pending = true;
+                        e.schedule.PassDeadlinesUpTo(now);
+                    }
+                    if (!earliest || e.schedule.NextDeadline() < *earliest)
+                        earliest = e.schedule.NextDeadline();
+                }
+            }
+            // A Start or Stop wakes the thread to look again.
+            if (earliest) {
+                timer_.WaitUntil(*earliest, wake_.Get());
+            } else {
+                timer_.Disarm();
+                WaitForSingleObject(wake_.Get(), INFINITE);
+            }
+        }
+        timer_.Disarm();
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+        if (message == WM_NCCREATE) {
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        } else if (message == kTimerDue) {
+            if (auto* self = reinterpret_cast<Worker*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+                if (TTimer* timer = self->TakeDue(static_cast<std::uintptr_t>(wParam)))
+                    self->owner_.Fire(*timer);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static HWND CreateEventWindow(Worker* self) {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = &Worker::WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kWindowClass;
+        // A second scheduler finds the class already there.
+        RegisterClassExW(&windowClass);
+        return CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, self);
+    }
+
+    Win32TimerScheduler& owner_;
+    const std::int64_t frequency_;
+    CriticalSection section_;
+    std::vector<Entry> entries_;
+    std::uintptr_t lastGeneration_ = 0;
+    bool quitting_ = false;
+    UniqueWindow window_;
+    UniqueHandle wake_;
+    PreciseTimer timer_;
+    UniqueHandle thread_; // last: it runs on everything above
+};
+
+Win32TimerScheduler::Win32TimerScheduler() = default;
+
+Win32TimerScheduler::~Win32TimerScheduler() = default;
+
+void Win32TimerScheduler::Start(TTimer& timer, std::uint32_t intervalMs) {
+    if (intervalMs == 0) {
+        Stop(timer);
+        return;
+    }
+    if (!worker_)
+        worker_ = std::make_unique<Worker>(*this);
+    worker_->Start(timer, intervalMs);
+}
+
+void Win32TimerScheduler::Stop(TTimer& timer) {
+    if (worker_)
+        worker_->Stop(timer);
+}
+
+void Win32TimerScheduler::Fire(TTimer& timer) noexcept {
+    if (dialogs_) {
+        Guarded(*dialogs_, [&] { timer.Fire(); });
+        return;
+    }
+    try {
+        timer.Fire();
+    } catch (...) {
+    }
+}

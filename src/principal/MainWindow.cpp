@@ -1,0 +1,78 @@
+#include "configuracoes/Configuracoes.h"
+#include "principal/Principal.h"
+
+namespace {
+constexpr const char* AboutText = "Brookvane Tapwick\r"
+                                  "Versão 2.0.1 (26/5/2015)\r"
+                                  "\r"
+                                  "Distribuido por Brookvane\r"
+                                  "Autor: Equipe Brookvane\r"
+                                  "\r"
+                                  "Contato: suporte@brookvane.example";
+} // namespace
+
+bool TfrmPrincipal::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+    case Msg::SysCommand:
+        return WMSysCommand(static_cast<std::uint32_t>(wParam));
+    case Msg::TrayIcon:
+        WMTrayIcon(static_cast<std::uint32_t>(lParam));
+        return true;
+    case Msg::HotKey:
+        WMHotKey(static_cast<std::uint32_t>(wParam));
+        return true;
+    case Msg::TaskbarCreated:
+        TaskbarCreated();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The command is compared whole: variants with low bits set (a double-click on the caption sends
+// SC_MAXIMIZE + 2) go to the default handling.
+bool TfrmPrincipal::WMSysCommand(std::uint32_t command) {
+    switch (command) {
+    case SysCmd::Maximize:
+    case SysCmd::Restore:
+        Window().SetVisible(true);
+        return true;
+    case SysCmd::Close: // the close box hides into the notification area; it never ends the program
+        Window().SetVisible(false);
+        MinimizeToTray();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The hotkeys are off while the dialog is open, and come back from the fields as the dialog left them.
+// An error on the way leaves them off and goes to the caller's error report.
+void TfrmPrincipal::bbtConfiguracoesClick() {
+    SetupHotKeys(false, false);
+    {
+        TfrmConfiguracoes dialog(*this);
+        dialog.FormCreate();
+        platform_.dialogs.ShowModal(dialog);
+    }
+    SetupHotKeys(true, false);
+}
+
+void TfrmPrincipal::bbtSairClick() {
+    Window().Close();
+}
+
+void TfrmPrincipal::bbtSobreClick() {
+    platform_.dialogs.ShowMessage(AboutText);
+}
+
+// The window host frees the window on close; there is nothing left to do here.
+void TfrmPrincipal::FormClose() {}
+
+// Stop any run first (it releases a held button and reads the window), then give back the hotkeys and
+// the tray icon.
+void TfrmPrincipal::FormDestroy() {
+    SetClickMode("");
+    SetupHotKeys(false, false);
+    RemoveTrayIcon();
+}

@@ -1,0 +1,86 @@
+#include "principal/Principal.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr char TrayTip[] = "Tapwick by *VOSK*";
+static_assert(sizeof(TrayTip) <= sizeof(TNotifyIconData::szTip));
+
+enum TrayMenuItem { Restaurar = 0, Fechar = 1 };
+} // namespace
+
+void TfrmPrincipal::MinimizeToTray() {
+    IShell& shell = platform_.shell;
+    Window().SetVisible(false);
+    Window().SetIcon(shell.LoadIcon(IconResource::Idle));
+
+    FTrayData.cbSize = 88;
+    FTrayData.hWnd = Window().Handle();
+    FTrayData.uID = 0;
+    FTrayData.uCallbackMessage = Msg::TrayIcon;
+    FTrayData.uFlags = NotifyFlag::Message | NotifyFlag::Icon | NotifyFlag::Tip;
+    FTrayData.hIcon = shell.ApplicationIcon();
+    std::memset(FTrayData.szTip, 0, sizeof FTrayData.szTip);
+    std::memcpy(FTrayData.szTip, TrayTip, sizeof TrayTip);
+
+    FTrayIconWanted = true;
+    shell.NotifyIcon(NotifyOp::Add, FTrayData);
+}
+
+void TfrmPrincipal::RemoveTrayIcon() {
+    FTrayIconWanted = false;
+    FTrayData.uFlags = 0;
+    platform_.shell.NotifyIcon(NotifyOp::Delete, FTrayData);
+}
+
+// The application icon (taskbar button) changes in every case; the notification area only while the icon
+// is there.
+void TfrmPrincipal::SetTrayIconMode(std::int16_t mode) {
+    IShell& shell = platform_.shell;
+    const IconResource icon = mode == 1   ? IconResource::LeftRun
+                              : mode == 2 ? IconResource::RightRun
+                                          : IconResource::Idle;
+    shell.SetApplicationIcon(shell.LoadIcon(icon));
+    FTrayData.hIcon = shell.ApplicationIcon();
+    shell.NotifyIcon(NotifyOp::Modify, FTrayData);
+}
+
+// A restarted shell comes back with an empty notification area: a hidden window would be unreachable
+// unless its icon goes back in.
+void TfrmPrincipal::TaskbarCreated() {
+    if (FTrayIconWanted)
+        platform_.shell.NotifyIcon(NotifyOp::Add, FTrayData);
+}
+
+void TfrmPrincipal::WMTrayIcon(std::uint32_t mouseMessage) {
+    switch (mouseMessage) {
+    case Msg::RButtonDown: {
+        TPoint at;
+        platform_.desktop.GetCursorPos(at); // unreadable: the menu opens at (0, 0)
+        const int chosen = platform_.shell.PopupMenu(Window().Handle(), at, {"Restaurar", "Fechar"});
+        if (chosen == Restaurar)
+            Restaurar1Click();
+        else if (chosen == Fechar)
+            Fechar1Click();
+        break;
+    }
+    case Msg::LButtonDblClk:
+        Window().SetVisible(true);
+        RemoveTrayIcon();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPrincipal::Restaurar1Click() {
+    Window().SetVisible(true);
+    Window().SetFocus();
+    RemoveTrayIcon();
+}
+
+void TfrmPrincipal::Fechar1Click() {
+    Window().Close();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What the click engine shows: the status line and its three messages.
+
+namespace EngineText {
+inline constexpr char LeftRunStatus[] = " Status: clique esquerdo ativado";
+inline constexpr char RightRunStatus[] = " Status: clique direito  ativado";
+inline constexpr char StoppedStatus[] = " Status: cliques desativados";
+
+inline constexpr char RepressTooShort[] = "Tempo da reativação do clique deve ser maior ou igual a 1s!";
+inline constexpr char ClickPeriodTooShort[] = "Tempo do clique é inválido, valor deve ser maior que 20 ms!";
+inline constexpr char BackgroundRefused[] =
+    "Não é possível usar o \"Clique em Background\" na janela clicada!\r\r"
+    "Tente deixar a janela ativa antes de executar o Tapwick!";
+} // namespace EngineText

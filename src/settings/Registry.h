@@ -1,0 +1,56 @@
+#pragma once
+// TRegistry: one open key under a root, typed reads and writes of its values, and the registry error
+// texts. It closes its key when it goes out of scope.
+#include "platform/RegistryStore.h"
+
+#include <cstdint>
+#include <string>
+
+class TRegistry {
+public:
+    // Root HKEY_CURRENT_USER, no key open.
+    explicit TRegistry(IRegistryStore& store) : store_(store) {}
+    ~TRegistry() { CloseKey(); }
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    RegRoot RootKey() const { return root_; }
+    // A different root closes the open key; the root already set changes nothing.
+    void SetRootKey(RegRoot root);
+
+    // A path that begins with a backslash is taken from the root, any other from the open key (or from
+    // the root when none is open). With create, a missing key is created. On success the key becomes the
+    // open key; on failure the open key stays as it was.
+    bool OpenKey(const std::string& path, bool create);
+    void CloseKey();
+
+    // False when no key is open.
+    bool ValueExists(const std::string& name);
+    // Whether the key opens for reading; the open key does not change.
+    bool KeyExists(const std::string& path);
+
+    bool ReadBool(const std::string& name);
+    // At most 4 bytes, REG_DWORD only.
+    std::int32_t ReadInteger(const std::string& name);
+    // Size 0 reads as empty; otherwise REG_SZ or REG_EXPAND_SZ (unexpanded), up to the first zero byte.
+    std::string ReadString(const std::string& name);
+
+    void WriteBool(const std::string& name, bool value);
+    void WriteInteger(const std::string& name, std::int32_t value);
+    // REG_SZ: the text's bytes and one zero byte, through the code-page registry functions.
+    void WriteString(const std::string& name, const std::string& text);
+    // REG_SZ through the wide registry functions: a UTF-8 text kept whole, whatever the code page.
+    void WriteStringWide(const std::string& name, const std::string& utf8Text);
+    bool DeleteValue(const std::string& name);
+
+private:
+    bool HasOpenKey() const { return key_ != RegKey::None; }
+    std::string PathFromRoot(const std::string& path) const;
+    RegValue Read(const std::string& name);
+    void CheckWritten(const std::string& name, bool written) const;
+
+    IRegistryStore& store_;
+    RegRoot root_ = RegRoot::CurrentUser;
+    RegKey key_ = RegKey::None;
+    std::string keyPath_; // of the open key, from the root
+};

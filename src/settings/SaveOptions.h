@@ -1,0 +1,8 @@
+#pragma once
+// Writes the options shown by a set of option controls to the slot's own options key.
+#include "platform/RegistryStore.h"
+#include "settings/OptionControls.h"
+
+// Creates the key when missing and writes all fourteen values. A registry error ends the save at the
+// failing value (the ones before it stay written) and goes out to the caller.
+void SaveOptions(IRegistryStore& store, const TOptionControls& from, bool secondInstance);

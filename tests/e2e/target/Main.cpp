@@ -1,0 +1,169 @@
+// A click target for the end-to-end tests: one window that appends every mouse-button message it
+// receives to a log file, with the time it arrived. See TargetOptions.h for the command line.
+#include "ButtonLog.h"
+#include "TargetOptions.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TapwickTestTarget";
+constexpr UINT_PTR kHangCheckTimer = 1;
+constexpr UINT kHangCheckMs = 50;
+
+struct TargetState {
+    explicit TargetState(const TargetOptions& opts) : options(opts), log(opts.logPath) {}
+
+    TargetOptions options;
+    ButtonLog log;
+    long long startUs = MicrosecondsNow();
+};
+
+const char* ButtonMessageName(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        return "WM_LBUTTONDOWN";
+    case WM_LBUTTONUP:
+        return "WM_LBUTTONUP";
+    case WM_LBUTTONDBLCLK:
+        return "WM_LBUTTONDBLCLK";
+    case WM_RBUTTONDOWN:
+        return "WM_RBUTTONDOWN";
+    case WM_RBUTTONUP:
+        return "WM_RBUTTONUP";
+    case WM_RBUTTONDBLCLK:
+        return "WM_RBUTTONDBLCLK";
+    case WM_MBUTTONDOWN:
+        return "WM_MBUTTONDOWN";
+    case WM_MBUTTONUP:
+        return "WM_MBUTTONUP";
+    case WM_MBUTTONDBLCLK:
+        return "WM_MBUTTONDBLCLK";
+    default:
+        return nullptr;
+    }
+}
+
+bool HangIsDue(const TargetState& state) {
+    const TargetOptions& options = state.options;
+    if (options.hangAfterSeconds >= 0 && MicrosecondsNow() - state.startUs >= options.hangAfterSeconds * 1e6)
+        return true;
+    return !options.hangOnPath.empty() &&
+           GetFileAttributesW(options.hangOnPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Stops pumping messages for good: whoever sends this window a message waits from now on.
+[[noreturn]] void Hang(TargetState& state) {
+    state.log.Event("HANG");
+    for (;;)
+        Sleep(INFINITE);
+}
+
+void PaintTitle(HWND window, const std::wstring& title) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    DrawTextW(dc, title.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* state = reinterpret_cast<TargetState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (state == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+
+    if (const char* name = ButtonMessageName(message))
+        state->log.Button(name, wParam, lParam);
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kHangCheckTimer && HangIsDue(*state))
+            Hang(*state);
+        break;
+    case WM_PAINT:
+        PaintTitle(window, state->options.title);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ReportUsageError(const std::wstring& error) {
+    const std::string text = "tapwick_target: " + std::string(error.begin(), error.end()) + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+              nullptr);
+}
+
+std::string ReadyLine(HWND window) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    RECT client;
+    GetClientRect(window, &client);
+    char line[160];
+    std::snprintf(line, sizeof line, "READY pid=%lu hwnd=0x%llx client=%ld,%ld,%ldx%ld foreground=%d",
+                  GetCurrentProcessId(), static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)),
+                  origin.x, origin.y, client.right, client.bottom, GetForegroundWindow() == window ? 1 : 0);
+    return line;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    int argc = 0;
+    const std::unique_ptr<wchar_t*, decltype(&LocalFree)> argv(CommandLineToArgvW(GetCommandLineW(), &argc),
+                                                               &LocalFree);
+    TargetOptions options;
+    std::wstring error = L"cannot read the command line";
+    if (!argv || !ParseTargetOptions(argc, argv.get(), options, error)) {
+        ReportUsageError(error);
+        return 2;
+    }
+    TargetState state(options);
+    if (!state.log.IsOpen()) {
+        ReportUsageError(L"cannot open the log " + options.logPath);
+        return 2;
+    }
+
+    // No CS_DBLCLKS: a quick second press stays a plain button-down, so the log counts presses.
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = TargetWndProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+
+    const DWORD style = options.popup ? WS_POPUP | WS_VISIBLE : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    HWND window = CreateWindowExW(0, kClassName, options.title.c_str(), style, options.x, options.y,
+                                  options.width, options.height, nullptr, nullptr, instance, &state);
+    if (window == nullptr) {
+        ReportUsageError(L"cannot create the window");
+        return 3;
+    }
+    if (options.foreground)
+        SetForegroundWindow(window);
+    if (options.hangAfterSeconds >= 0 || !options.hangOnPath.empty())
+        SetTimer(window, kHangCheckTimer, kHangCheckMs, nullptr);
+    state.log.Event(ReadyLine(window));
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

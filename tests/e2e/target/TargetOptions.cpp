@@ -1,0 +1,61 @@
+#include "TargetOptions.h"
+
+#include <cwchar>
+
+namespace {
+
+bool ParseRect(const wchar_t* text, TargetOptions& options) {
+    return std::swscanf(text, L"%d,%d,%d,%d", &options.x, &options.y, &options.width, &options.height) == 4 &&
+           options.width > 0 && options.height > 0;
+}
+
+bool ParseSeconds(const wchar_t* text, double& seconds) {
+    wchar_t* end = nullptr;
+    seconds = std::wcstod(text, &end);
+    return end != text && *end == L'\0' && seconds >= 0;
+}
+
+} // namespace
+
+bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::wstring& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring name = argv[i];
+        if (name == L"--popup") {
+            options.popup = true;
+            continue;
+        }
+        if (name == L"--foreground") {
+            options.foreground = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = L"missing value after " + name;
+            return false;
+        }
+        const wchar_t* value = argv[++i];
+        bool ok = true;
+        if (name == L"--log") {
+            options.logPath = value;
+        } else if (name == L"--title") {
+            options.title = value;
+        } else if (name == L"--rect") {
+            ok = ParseRect(value, options);
+        } else if (name == L"--hang-after") {
+            ok = ParseSeconds(value, options.hangAfterSeconds);
+        } else if (name == L"--hang-on") {
+            options.hangOnPath = value;
+        } else {
+            error = L"unknown option " + name;
+            return false;
+        }
+        if (!ok) {
+            error = L"bad value for " + name + L": " + value;
+            return false;
+        }
+    }
+    if (options.logPath.empty()) {
+        error = L"--log PATH is required";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// What a test asks of the target window, read from its command line:
+//   --log PATH           append one line per mouse-button message to PATH (required)
+//   --title TEXT         window caption (default "Tapwick Target")
+//   --rect X,Y,W,H       outer position and size in screen pixels
+//   --popup              WS_POPUP | WS_VISIBLE: no system menu, no minimize or maximize box
+//   --foreground         bring the window to the foreground once shown
+//   --hang-after SECONDS stop pumping messages that long after start
+//   --hang-on PATH       stop pumping messages as soon as PATH exists
+struct TargetOptions {
+    std::wstring logPath;
+    std::wstring title = L"Tapwick Target";
+    int x = 100;
+    int y = 100;
+    int width = 320;
+    int height = 240;
+    bool popup = false;
+    bool foreground = false;
+    double hangAfterSeconds = -1; // negative: never
+    std::wstring hangOnPath;      // empty: never
+};
+
+// Fills `options` from argv[1..]; on a bad or unknown option returns false and says why in `error`.
+bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::wstring& error);

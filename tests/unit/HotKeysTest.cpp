@@ -1,0 +1,165 @@
+#include "fakes/FakePlatform.h"
+#include "principal/hotkeys/ShortCut.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr TShortCut F1 = 0x70, F5 = 0x74, F8 = 0x77, F9 = 0x78, F10 = 0x79, F12 = 0x7B, F13 = 0x7C;
+constexpr TShortCut Shift = ShortCutBit::Shift, Ctrl = ShortCutBit::Ctrl, Alt = ShortCutBit::Alt;
+constexpr auto hkShift = THKModifier::hkShift, hkCtrl = THKModifier::hkCtrl, hkAlt = THKModifier::hkAlt,
+               hkExt = THKModifier::hkExt;
+
+std::string Register(int id, std::uint32_t flags, std::uint32_t key) {
+    return "register " + std::to_string(id) + " " + std::to_string(flags) + " " + std::to_string(key);
+}
+
+enum class Slot { First, SecondWithOwnKey, SecondFallingBack };
+
+// A main window about to start as the given slot, its hotkey fields preset (no stored value replaces them).
+struct StartingWindow : FakeMainWindow {
+    StartingWindow(Slot slot, TShortCut left, TShortCut right, TShortCut cancel) {
+        processes.exeFiles = std::vector<std::string>(slot == Slot::First ? 1 : 2, "Tapwick.exe");
+        if (slot == Slot::SecondWithOwnKey)
+            registry.keys[FakeRegistry::KeyId(RegRoot::CurrentUser, "Software\\VOSK Tapwick 2")];
+        form->hokLeft.SetHotKey(left);
+        form->hokRight.SetHotKey(right);
+        form->hokCancel.SetHotKey(cancel);
+    }
+};
+} // namespace
+
+TEST(HotKeyName, NamesOnlyThePlainKeysF1ToF12) {
+    const std::pair<TShortCut, const char*> cases[] = {
+        {F1, "F1"}, {F8, "F8"},       {F12, "F12"},   {F1 - 1, ""}, {F13, ""},
+        {0, ""},    {Shift | F1, ""}, {Alt | F8, ""}, {0x0170, ""}, // bits 8-12 count too
+    };
+    for (const auto& [value, name] : cases)
+        EXPECT_EQ(HotKeyName(value), name) << value;
+}
+
+TEST(ModifierFlags, TranslateBothWays) {
+    const std::pair<THKModifiers, std::uint32_t> toFlags[] = {
+        {{}, 0},
+        {{hkShift}, 4},
+        {{hkCtrl}, 2},
+        {{hkAlt}, 1},
+        {{hkExt}, 8},
+        {{hkShift, hkAlt}, 5},
+        {{hkShift, hkCtrl, hkAlt, hkExt}, 15},
+    };
+    for (const auto& [modifiers, flags] : toFlags)
+        EXPECT_EQ(ModifiersToModFlags(modifiers), flags) << int(modifiers.Bits());
+
+    const std::pair<std::uint32_t, THKModifiers> toModifiers[] = {
+        {1, {hkAlt}}, {2, {hkCtrl}}, {4, {hkShift}}, {8, {hkExt}}, // one flag: its member
+        {0, {}},      {3, {}},       {5, {}},        {15, {}},     {16, {}},
+    };
+    for (const auto& [flags, modifiers] : toModifiers)
+        EXPECT_EQ(ModFlagsToModifiers(flags), modifiers) << flags;
+}
+
+TEST(RegisteredKeyCode, DropsTheOneModifierOfF1ToF13AndPassesTheRestWhole) {
+    const std::pair<TShortCut, std::uint32_t> cases[] = {
+        {F8, F8},
+        {0x41, 0x41},
+        {Alt | F1, F1},
+        {Alt | F13, F13},
+        {Alt | (F1 - 1), Alt | (F1 - 1)},
+        {Alt | (F13 + 1), Alt | (F13 + 1)},
+        {Ctrl | F1, F1},
+        {Ctrl | F13, F13},
+        {Ctrl | (F13 + 1), Ctrl | (F13 + 1)},
+        {Shift | F13, F13},
+        {Shift | 0x41, Shift | 0x41},
+        {Ctrl | Alt | F5, Ctrl | Alt | F5},
+        {Shift | Alt | F5, Shift | Alt | F5},
+    };
+    for (const auto& [value, key] : cases)
+        EXPECT_EQ(RegisteredKeyCode(value), key) << value;
+}
+
+TEST(SetupHotKeys, TranslatesAFieldIntoItsRegistrationAndShiftsASecondCopysBorrowedKeys) {
+    struct Case {
+        TShortCut value;
+        Slot slot;
+        std::uint32_t flags;
+        std::uint32_t key;
+        TShortCut fieldAfterwards;
+    };
+    const Case cases[] = {
+        {F8, Slot::First, 0, F8, F8},
+        {Ctrl | F5, Slot::First, ModFlag::Control, F5, Ctrl | F5},
+        {Alt | F12, Slot::First, ModFlag::Alt, F12, Alt | F12},
+        {Shift | F13, Slot::First, ModFlag::Shift, F13, Shift | F13},
+        {Shift | 0x41, Slot::First, ModFlag::Shift, Shift | 0x41, Shift | 0x41},
+        {Ctrl | Alt | F5, Slot::First, ModFlag::Alt | ModFlag::Control, Ctrl | Alt | F5, Ctrl | Alt | F5},
+        {F8, Slot::SecondWithOwnKey, 0, F8, F8},
+        {F8, Slot::SecondFallingBack, ModFlag::Shift, F8, Shift | F8},
+        {Shift | F8, Slot::SecondFallingBack, ModFlag::Control, F8, Ctrl | F8},
+        {Alt | F8, Slot::SecondFallingBack, ModFlag::Shift, F8, Shift | F8},
+        {Ctrl | F8, Slot::SecondFallingBack, ModFlag::Shift, F8, Shift | F8},
+        {Ctrl | Alt | F5, Slot::SecondFallingBack, ModFlag::Alt | ModFlag::Control, F5, F5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "value " << c.value << " slot " << int(c.slot));
+        StartingWindow w(c.slot, c.value, 0, 0);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls, std::vector<std::string>{Register(1, c.flags, c.key)});
+        EXPECT_EQ(w.form->hokLeft.HotKey(), c.fieldAfterwards);
+    }
+}
+
+TEST(SetupHotKeys, RegistersOnTheMainWindow) {
+    StartingWindow w(Slot::First, F8, F9, F10);
+    w.window.handle = static_cast<WindowHandle>(0x1234);
+    w.Create();
+    ASSERT_EQ(w.hotkeys.registered.size(), 3u);
+    for (const auto& r : w.hotkeys.registered)
+        EXPECT_EQ(r.window, w.window.handle);
+}
+
+TEST(SetupHotKeys, ReportsEachRefusalAtOnceAndTriesTheNextKey) {
+    StartingWindow w(Slot::First, F8, Ctrl | Alt | F5, F10);
+    w.hotkeys.takenByOthers.insert({0, F10});
+    std::vector<std::size_t> attemptsAtEachMessage;
+    w.dialogs.whileMessageBox = [&] { attemptsAtEachMessage.push_back(w.hotkeys.calls.size()); };
+    w.Create();
+
+    // A shortcut with a modifier has no name: its message ends in the blank.
+    EXPECT_EQ(w.dialogs.Messages(),
+              (std::vector<std::string>{"Erro criar tecla de atalho ", "Erro criar tecla de atalho F10"}));
+    EXPECT_EQ(attemptsAtEachMessage, (std::vector<std::size_t>{2, 3}));
+    ASSERT_EQ(w.hotkeys.registered.size(), 1u);
+    EXPECT_EQ(w.hotkeys.registered[0].id, 1);
+}
+
+TEST(SetupHotKeys, AnEmptyFieldIsNeitherRegisteredNorReported) {
+    for (Slot slot : {Slot::First, Slot::SecondFallingBack}) {
+        SCOPED_TRACE(int(slot));
+        const std::uint32_t flags = slot == Slot::First ? 0 : ModFlag::Shift;
+        StartingWindow w(slot, F8, 0, F10);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls,
+                  (std::vector<std::string>{Register(1, flags, F8), Register(3, flags, F10)}));
+        EXPECT_TRUE(w.dialogs.shown.empty());
+        EXPECT_EQ(w.form->hokRight.HotKey(), 0); // stays empty, also through the shift
+    }
+}
+
+TEST(SetupHotKeys, AShiftedKeyTheFirstCopyAlreadyHoldsIsRefused) {
+    // The first copy holds F8 and Shift+F8 (and F10); the second copy reads its options.
+    FakeMainWindow w;
+    w.processes.exeFiles = std::vector<std::string>(2, "Tapwick.exe");
+    w.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 1", "HKLeft", F8);
+    w.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 1", "HKRight", Shift | F8);
+    w.hotkeys.takenByOthers = {{0, F8}, {ModFlag::Shift, F8}, {0, F10}};
+    w.Create();
+
+    EXPECT_EQ(w.hotkeys.calls,
+              (std::vector<std::string>{Register(1, ModFlag::Shift, F8), Register(2, ModFlag::Control, F8),
+                                        Register(3, ModFlag::Shift, F10)}));
+    EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{"Erro criar tecla de atalho "});
+    EXPECT_EQ(w.form->hokLeft.HotKey(), Shift | F8);
+    EXPECT_EQ(w.form->hokRight.HotKey(), Ctrl | F8);
+    EXPECT_EQ(w.form->hokCancel.HotKey(), Shift | F10);
+}
