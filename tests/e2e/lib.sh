@@ -253,6 +253,56 @@ e2e_screenshot() {
 e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
 # ---------------------------------------------------------------------------------------------------
+# Close box and notification area. Without a window manager Wine draws frames itself: the close box is
+# the rightmost caption button, and the notification area is a window "Wine System Tray" holding one
+# 20 x 20 icon after another in its client area.
+
+# tapwick_close_box WIN: clicks the close box of a window whose frame Wine draws.
+tapwick_close_box() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$1")
+    xdotool mousemove --sync $((x + w - 12)) $((y + 12)) click 1
+}
+
+tapwick_shown() { e2e_window_of "$E2E_TITLE" "$TAPWICK_PID" >/dev/null; }
+tapwick_hidden() { ! tapwick_shown; }
+
+# tray_wait_window: prints the notification area's window once it shows an icon.
+tray_wait_window() {
+    e2e_wait 10 tray_shown || return 1
+    e2e_windows "Wine System Tray" | head -n 1
+}
+
+tray_shown() { [ -n "$(e2e_windows "Wine System Tray")" ]; }
+tray_empty() { ! tray_shown; }
+
+# tray_click_icon TRAY N BUTTON [REPEAT]: clicks the Nth icon (from 1); REPEAT 2 is a double-click.
+tray_click_icon() {
+    local x y w h frame=3
+    read -r x y w h < <(e2e_geometry "$1")
+    xdotool mousemove --sync $((x + frame + 20 * $2 - 10)) $((y + h - frame - 10)) \
+        click --repeat "${4:-1}" --delay 100 "$3"
+}
+
+# tray_menu_choose N COUNT: clicks item N (from 1) of the COUNT items of Tapwick's open popup menu,
+# the one window of its process without a title.
+tray_menu_choose() {
+    local menu x y w h
+    e2e_wait 10 tapwick_menu >/dev/null || return 1
+    menu=$(tapwick_menu)
+    read -r x y w h < <(e2e_geometry "$menu")
+    xdotool mousemove --sync $((x + w / 2)) $((y + h * (2 * $1 - 1) / (2 * $2))) click 1
+}
+
+tapwick_menu() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$TAPWICK_PID" 2>/dev/null); do
+        [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+
+# ---------------------------------------------------------------------------------------------------
 # Registry
 
 # e2e_reg_query KEY NAME: prints "TYPE DATA" of a value; false when it is missing.
@@ -274,6 +324,9 @@ target_client_origin() { sed -n 's/^READY .* client=\(-\{0,1\}[0-9]*\),\(-\{0,1\
 
 # log_count LOG NAME_REGEX: how many button messages match.
 log_count() { grep -cE "^($2) " "$1" || true; }
+
+# log_at_least LOG NAME_REGEX N: at least N button messages match.
+log_at_least() { [ "$(log_count "$1" "$2")" -ge "$3" ]; }
 
 # log_lines_after LOG N: the button messages after the first N lines.
 log_lines_after() { tail -n "+$(($2 + 1))" "$1" | grep -E '^WM_' || true; }

@@ -14,7 +14,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
-    controls.dwICC = ICC_STANDARD_CLASSES | ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_WIN95_CLASSES;
+    controls.dwICC = ICC_HOTKEY_CLASS | ICC_BAR_CLASSES; // the hotkey field and the tooltips
     InitCommonControlsEx(&controls);
 
     // Present from Windows 8; Windows 11 honours the timer-resolution flag.

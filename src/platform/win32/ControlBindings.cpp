@@ -6,6 +6,7 @@
 #include "platform/win32/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 ControlBinding::ControlBinding(const ControlDesc& desc, IDialogs& dialogs) : desc_(desc), dialogs_(dialogs) {}
 
@@ -56,8 +57,11 @@ bool ControlBinding::Press() {
 void ControlBinding::Refresh() {
     if (!created_)
         return;
-    const bool outer = mirroring_;
-    mirroring_ = true;
+    struct Restore {
+        bool& flag;
+        bool outer;
+        ~Restore() { flag = outer; }
+    } restore{mirroring_, std::exchange(mirroring_, true)};
     if (desc_.Model) {
         const bool enabled = desc_.Model->Enabled();
         auto mirrorEnabled = [enabled](HWND window) {
@@ -68,7 +72,6 @@ void ControlBinding::Refresh() {
         std::for_each(windows_.begin(), windows_.end(), mirrorEnabled);
     }
     MirrorValue();
-    mirroring_ = outer;
 }
 
 void ControlBinding::Focus() {

@@ -150,9 +150,9 @@ void FormWindow::AddHints() {
         if (binding.Desc().Hint.empty())
             continue;
         if (!hints_) {
-            hints_.Reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
-                                         nullptr, GetModuleHandleW(nullptr), nullptr));
+            hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr);
             if (!hints_)
                 return;
         }
@@ -167,13 +167,13 @@ void FormWindow::AddHints() {
         for (HWND window : windows) {
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
             tool.uId = reinterpret_cast<UINT_PTR>(window);
-            SendMessageW(hints_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+            SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         }
         const TRect& r = binding.Rect();
         tool.uFlags = TTF_SUBCLASS;
         tool.uId = nextArea++;
         tool.rect = {r.Left, r.Top, r.Right, r.Bottom};
-        SendMessageW(hints_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         hintAreas_.emplace_back(tool.uId, &binding);
     }
 }
@@ -194,7 +194,7 @@ void FormWindow::ArrangeControls() {
         tool.uId = id;
         tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
                      binding->Rect().Bottom};
-        SendMessageW(hints_.Get(), TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -336,11 +336,11 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_DESTROY:
         if (attached_)
             Guarded(dialogs_, [&] { form_.FormDestroy(); });
-        hints_.Reset();
         return 0;
     case WM_NCDESTROY:
         bindings_.clear();
         hintAreas_.clear();
+        hints_ = nullptr;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         hwnd_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);

@@ -74,7 +74,7 @@ private:
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
     std::map<std::tuple<std::string, int, bool>, OwnedFont> fonts_;
     std::map<COLORREF, OwnedBrush> brushes_;
-    OwnedWindow hints_;
+    HWND hints_ = nullptr; // the tooltip window, owned (and so destroyed) by the form's window
     std::vector<std::pair<UINT_PTR, const ControlBinding*>> hintAreas_;
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;

@@ -1,7 +1,7 @@
 #pragma once
-// Sole owners of the GDI objects, icons, menus, image lists, device contexts and windows the program
-// makes: released once, when the owner goes, and move-only so nothing is released twice. Also the
-// conversions between the program's own handle types and the system's.
+// Sole owners of the GDI objects, icons, menus, image lists and device contexts the program makes: released
+// once, when the owner goes, and move-only so nothing is released twice. Also the conversions between the
+// program's own handle types and the system's.
 #include "platform/Types.h"
 
 #include <windows.h>
@@ -52,9 +52,6 @@ struct ReleaseImageList {
 struct ReleaseMemoryDC {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
-struct ReleaseWindow {
-    void operator()(HWND window) const { DestroyWindow(window); }
-};
 
 using OwnedFont = Owned<HFONT, ReleaseGdiObject>;
 using OwnedBrush = Owned<HBRUSH, ReleaseGdiObject>;
@@ -63,7 +60,6 @@ using OwnedIcon = Owned<HICON, ReleaseIcon>;
 using OwnedMenu = Owned<HMENU, ReleaseMenu>;
 using OwnedImageList = Owned<HIMAGELIST, ReleaseImageList>;
 using OwnedMemoryDC = Owned<HDC, ReleaseMemoryDC>;
-using OwnedWindow = Owned<HWND, ReleaseWindow>;
 
 // An object selected into a device context for as long as the scope lasts.
 class SelectedObject {

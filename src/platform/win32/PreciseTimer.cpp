@@ -23,23 +23,50 @@ std::int64_t PerformanceFrequency() {
     return frequency.QuadPart;
 }
 
-// timeBeginPeriod lives in winmm, which is loaded only on the systems that need it.
-SystemTickRequest::SystemTickRequest() : winmm_(LoadLibraryW(L"winmm.dll")) {
-    if (!winmm_)
-        return;
-    const auto begin =
-        reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeBeginPeriod")));
-    const auto end =
-        reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeEndPeriod")));
-    if (begin && end && begin(1) == 0)
-        end_ = end;
+namespace {
+
+// timeBeginPeriod and timeEndPeriod, from winmm, which only the systems that need them load. Loaded once
+// for the process: loading it for each wait would cost more than the wait.
+class TimePeriodFunctions {
+public:
+    using PeriodFn = UINT(WINAPI*)(UINT);
+    TimePeriodFunctions() : winmm_(LoadLibraryW(L"winmm.dll")) {
+        if (!winmm_)
+            return;
+        begin =
+            reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeBeginPeriod")));
+        end = reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeEndPeriod")));
+    }
+    TimePeriodFunctions(const TimePeriodFunctions&) = delete;
+    TimePeriodFunctions& operator=(const TimePeriodFunctions&) = delete;
+    ~TimePeriodFunctions() {
+        if (winmm_)
+            FreeLibrary(winmm_);
+    }
+
+    PeriodFn begin = nullptr;
+    PeriodFn end = nullptr;
+
+private:
+    HMODULE winmm_;
+};
+
+const TimePeriodFunctions& TimePeriod() {
+    static const TimePeriodFunctions functions;
+    return functions;
+}
+
+} // namespace
+
+SystemTickRequest::SystemTickRequest() {
+    const TimePeriodFunctions& period = TimePeriod();
+    if (period.begin && period.end && period.begin(1) == 0)
+        end_ = period.end;
 }
 
 SystemTickRequest::~SystemTickRequest() {
     if (end_)
         end_(1);
-    if (winmm_)
-        FreeLibrary(winmm_);
 }
 
 PreciseTimer::PreciseTimer() {

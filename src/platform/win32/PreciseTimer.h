@@ -21,9 +21,7 @@ public:
     ~SystemTickRequest();
 
 private:
-    using PeriodFn = UINT(WINAPI*)(UINT);
-    HMODULE winmm_;
-    PeriodFn end_ = nullptr;
+    UINT(WINAPI* end_)(UINT) = nullptr;
 };
 
 class PreciseTimer {

@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Desktop.h"
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/PreciseWait.h"
-#include "platform/win32/WindowHandles.h"
 
 #include <windows.h>
 
@@ -23,7 +23,7 @@ void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) {
 }
 
 WindowHandle Win32Desktop::WindowFromPoint(TPoint point) {
-    return FromHwnd(::WindowFromPoint({point.X, point.Y}));
+    return ToWindowHandle(::WindowFromPoint({point.X, point.Y}));
 }
 
 std::uint32_t Win32Desktop::GetWindowStyle(WindowHandle window) {
@@ -43,7 +43,7 @@ TPoint Win32Desktop::ClientOrigin(WindowHandle window) {
 }
 
 WindowHandle Win32Desktop::GetForegroundWindow() {
-    return FromHwnd(::GetForegroundWindow());
+    return ToWindowHandle(::GetForegroundWindow());
 }
 
 void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {

@@ -1,6 +1,6 @@
 #include "platform/win32/Win32HotKeys.h"
 
-#include "platform/win32/WindowHandles.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 

@@ -55,21 +55,6 @@ private:
     HWND window_;
 };
 
-// Windows 11 may coarsen the timers of a process whose windows are all hidden, which this one is while it
-// clicks from the notification area. The call exists from Windows 8 on.
-void KeepTimerResolutionWhileHidden() {
-    using SetInfoFn = BOOL(WINAPI*)(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
-    const auto setInfo = reinterpret_cast<SetInfoFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetProcessInformation")));
-    if (!setInfo)
-        return;
-    PROCESS_POWER_THROTTLING_STATE state{};
-    state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;
-    state.ControlMask = PROCESS_POWER_THROTTLING_IGNORE_TIMER_RESOLUTION;
-    state.StateMask = 0; // never ignore this process's timer resolution
-    setInfo(GetCurrentProcess(), ProcessPowerThrottling, &state, sizeof state);
-}
-
 } // namespace
 
 class Win32TimerScheduler::Worker {
@@ -79,7 +64,6 @@ public:
           wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
         if (!window_.Get() || !wake_)
             throw Exception("Not enough timers available");
-        KeepTimerResolutionWhileHidden();
         thread_ = UniqueHandle(CreateThread(nullptr, 0, &Worker::ThreadMain, this, 0, nullptr));
         if (!thread_)
             throw Exception("Not enough timers available");

@@ -11,15 +11,14 @@ tapwick_wait_window >/dev/null
 read -r tx ty < <(target_client_origin "$log")
 e2e_pointer_to $((tx + 150)) $((ty + 100)) # keys reach Wine only over one of its windows
 
-at_least() { [ "$(log_count "$log" "$1")" -ge "$2" ]; }
 
 e2e_key F8
-e2e_wait 8 at_least WM_LBUTTONDOWN 3 || fail "F8: $(log_count "$log" WM_LBUTTONDOWN) left presses in 8 s, expected 3"
+e2e_wait 8 log_at_least "$log" WM_LBUTTONDOWN 3 || fail "F8: $(log_count "$log" WM_LBUTTONDOWN) left presses in 8 s, expected 3"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "F8: left clicks not about 1 s apart: $gaps"
 [ "$(log_count "$log" 'WM_R[A-Z]*')" -eq 0 ] || fail "F8: a right-button message arrived"
 
 e2e_key F9
-e2e_wait 6 at_least WM_RBUTTONDOWN 2 || fail "F9: $(log_count "$log" WM_RBUTTONDOWN) right presses in 6 s, expected 2"
+e2e_wait 6 log_at_least "$log" WM_RBUTTONDOWN 2 || fail "F9: $(log_count "$log" WM_RBUTTONDOWN) right presses in 6 s, expected 2"
 after_switch=$(sed -n '/^WM_RBUTTON/,$p' "$log")
 ! grep -q '^WM_LBUTTON' <<<"$after_switch" || fail "F9: left clicks went on after the first right click"
 gaps=$(log_gaps_within "$log" WM_RBUTTONDOWN 600 1400) || fail "F9: right clicks not about 1 s apart: $gaps"

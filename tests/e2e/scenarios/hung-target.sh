@@ -12,9 +12,8 @@ target_start "$log" --title "Hanging Target" --rect 40,60,300,200 --popup --fore
 read -r tx ty < <(target_client_origin "$log")
 e2e_pointer_to $((tx + 100)) $((ty + 80))
 
-message_click() { [ "$(log_count "$log" WM_LBUTTONUP)" -ge 1 ]; }
 e2e_key F8
-e2e_wait 6 message_click || fail "F8: no left click reached the target"
+e2e_wait 6 log_at_least "$log" WM_LBUTTONUP 1 || fail "F8: no left click reached the target"
 touch "$hang"
 e2e_wait 5 grep -q '^HANG ' "$log" || fail "the target did not hang"
 sleep 3 # Tapwick sends its next clicks to the hung window
