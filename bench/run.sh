@@ -69,7 +69,7 @@ timing_stats() {
 
 # cpu_snapshot PID: "NANOSECONDS_ON_CPU TIMES_RUN", summed over the process's threads.
 cpu_snapshot() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
 }
 
 # private_kb PID: the process's resident pages that no other process shares.

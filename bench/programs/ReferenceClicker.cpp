@@ -2,8 +2,8 @@
 // pointer is, driven by a plain SetTimer at the given period, as a program that trusts the system's own
 // timer would click.
 //   bench_reference_clicker --period MS --presses N --log PATH
-// Appends "START t=<us>" to PATH when the timer is set and "DONE t=<us>" after the last click, on the
-// clock of the click target's log; ends after N clicks.
+// Appends "START t=<us>" to PATH when the timer is set and "DONE t=<us>" after the N-th click, on the
+// clock of the click target's log, then idles until it is ended, so that its counters can still be read.
 #include "ButtonLog.h"
 
 #include <windows.h>
@@ -72,7 +72,6 @@ LRESULT CALLBACK ClickerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (++state->clicked == state->options.presses) {
             KillTimer(window, kClickTimer);
             state->log.Event("DONE");
-            PostQuitMessage(0);
         }
         return 0;
     }

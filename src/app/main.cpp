@@ -14,6 +14,8 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The timers outlive the application object, which may still own the main window's timers.
+    Win32TimerScheduler timers;
     Win32Shell shell;
     TApplication app(shell);
     app.Initialize();
@@ -22,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Registry registry;
     Win32Processes processes;
     Win32Dialogs dialogs(app);
-    Win32TimerScheduler timers;
+    timers.ReportErrorsTo(&dialogs);
     TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, timers};
     Guarded(dialogs, [&] {
         app.SetTitle("Brookvane Tapwick");

@@ -1,6 +1,7 @@
 #pragma once
-// The system registry, raw: keys under a root, values with a type and bytes. Names and texts are in the
-// system's code page, as the ANSI registry functions take them.
+// The system registry, raw: keys under a root, values with a type and bytes. Names and texts are UTF-8
+// here; on Windows they are stored through the ANSI functions, so a text's stored size is that of its
+// code-page form.
 #include <cstdint>
 #include <string>
 #include <vector>

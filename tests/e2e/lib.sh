@@ -213,28 +213,44 @@ e2e_window_of() { # TITLE PID
 # e2e_windows TITLE: prints every visible X window with exactly that title, of any process.
 e2e_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 
-# e2e_geometry WIN: prints "X Y WIDTH HEIGHT" of an X window on the screen.
+# e2e_geometry WIN: prints "X Y WIDTH HEIGHT" of an X window on the screen. Where Wine draws the frames
+# (always here), that is the Windows window's outer rectangle.
 e2e_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
-# e2e_client_origin WIN CLIENT_W CLIENT_H: prints the screen position of the client area's top-left
-# corner. The X window is the whole window where Wine draws the frame, and the client area where a
-# window manager does; the frame is equally wide left, right and below, the caption on top.
-e2e_client_origin() {
-    local x y w h border
+# e2e_inspect TITLE: what tests/e2e/inspect/Inspect.cpp prints for every window with that title.
+e2e_inspect() { wine "$E2E_BUILD/tapwick_inspect.exe" "$1" 2>/dev/null | tr -d '\r'; }
+
+# e2e_inspect_window WIN: the inspector's lines for the window shown as X window WIN (its WINDOW line,
+# then one CHILD line per control).
+e2e_inspect_window() {
+    local x y w h
     read -r x y w h < <(e2e_geometry "$1")
-    border=$(((w - $2) / 2))
-    echo "$((x + border)) $((y + h - $3 - border))"
+    e2e_inspect "$(xdotool getwindowname "$1")" |
+        awk -v rect="rect=$x,$y,${w}x$h" '/^WINDOW / {on = ($2 == rect)} on'
 }
 
-# e2e_click_client WIN CLIENT_W CLIENT_H X Y [BUTTON]: a real pointer click at client point (X, Y).
-e2e_click_client() {
-    local ox oy
-    read -r ox oy < <(e2e_client_origin "$1" "$2" "$3")
-    xdotool mousemove --sync "$((ox + $4))" "$((oy + $5))" click "${6:-1}"
+# e2e_client_origin WIN: prints the screen position of the window's client area, "X Y".
+e2e_client_origin() {
+    e2e_inspect_window "$1" | sed -n 's/^WINDOW .* client=\(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\),.*/\1 \2/p'
 }
+
+# e2e_click_control WIN TEXT [CLASS]: a real pointer click in the middle of the window's first enabled
+# control showing TEXT (of CLASS, when given).
+e2e_click_control() {
+    local x y w h
+    read -r x y w h < <(e2e_inspect_window "$1" | awk -v text="text=$2" -v class="class=${3:-}" '
+        /^CHILD / && / visible=1 enabled=1 / && substr($0, index($0, " text=") + 1) == text &&
+        (class == "class=" || $2 == class) {
+            split(substr($3, 6), r, /[,x]/); print r[1], r[2], r[3], r[4]; exit}')
+    [ -n "$x" ] || return 1
+    xdotool mousemove --sync "$((x + w / 2))" "$((y + h / 2))" click 1
+}
+
+# tapwick_status WIN: the text of the main window's status line.
+tapwick_status() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=Static .* text=\( Status:.*\)/\1/p'; }
 
 # e2e_pointer_to X Y: moves the pointer to a screen point. Keys reach Wine's hotkeys only while the
 # pointer is over one of its windows.
@@ -278,10 +294,10 @@ tray_empty() { ! tray_shown; }
 
 # tray_click_icon TRAY N BUTTON [REPEAT]: clicks the Nth icon (from 1); REPEAT 2 is a double-click.
 tray_click_icon() {
-    local x y w h frame=3
-    read -r x y w h < <(e2e_geometry "$1")
-    xdotool mousemove --sync $((x + frame + 20 * $2 - 10)) $((y + h - frame - 10)) \
-        click --repeat "${4:-1}" --delay 100 "$3"
+    local ox oy
+    read -r ox oy < <(e2e_client_origin "$1")
+    [ -n "$ox" ] || return 1
+    xdotool mousemove --sync $((ox + 20 * $2 - 10)) $((oy + 10)) click --repeat "${4:-1}" --delay 100 "$3"
 }
 
 # tray_menu_choose N COUNT: clicks item N (from 1) of the COUNT items of Tapwick's open popup menu,
@@ -305,11 +321,11 @@ tapwick_menu() {
 # ---------------------------------------------------------------------------------------------------
 # Registry
 
-# e2e_reg_query KEY NAME: prints "TYPE DATA" of a value; false when it is missing.
-e2e_reg_query() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-        awk -v name="$2" '$1 == name {type = $2; $1 = ""; $2 = ""; sub(/^ +/, ""); print type, $0; found = 1}
-                          END {exit !found}'
+# e2e_reg_values KEY: the values of a registry key, one "NAME TYPE DATA" a line; nothing when the key
+# is missing. Names here hold no blanks.
+e2e_reg_values() {
+    wine reg query "$1" 2>/dev/null | tr -d '\r' |
+        awk '/^    [^ ]/ {name = $1; type = $2; $1 = ""; $2 = ""; sub(/^ +/, ""); print name, type, $0}'
 }
 
 # e2e_reg_add KEY NAME TYPE DATA: sets a value (TYPE REG_DWORD, REG_SZ, ...).

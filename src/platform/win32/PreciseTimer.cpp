@@ -9,21 +9,6 @@ constexpr std::int64_t kHundredNsPerSecond = 10'000'000;
 // Waitable timers may signal up to about a millisecond late (Wine does, on average): the timer is aimed
 // that much early and the rest is spent yielding.
 constexpr std::int64_t kSpinMarginMs = 1;
-} // namespace
-
-std::int64_t PerformanceTicks() {
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
-std::int64_t PerformanceFrequency() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart;
-}
-
-namespace {
 
 // timeBeginPeriod and timeEndPeriod, from winmm, which only the systems that need them load. Loaded once
 // for the process: loading it for each wait would cost more than the wait.
@@ -57,6 +42,18 @@ const TimePeriodFunctions& TimePeriod() {
 }
 
 } // namespace
+
+std::int64_t PerformanceTicks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+std::int64_t PerformanceFrequency() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart;
+}
 
 SystemTickRequest::SystemTickRequest() {
     const TimePeriodFunctions& period = TimePeriod();

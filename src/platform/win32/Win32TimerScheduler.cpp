@@ -67,6 +67,8 @@ public:
         thread_ = UniqueHandle(CreateThread(nullptr, 0, &Worker::ThreadMain, this, 0, nullptr));
         if (!thread_)
             throw Exception("Not enough timers available");
+        // It only waits and posts: ahead of busy threads, its wake-ups stay punctual.
+        SetThreadPriority(thread_.Get(), THREAD_PRIORITY_HIGHEST);
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;

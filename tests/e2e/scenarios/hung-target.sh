@@ -18,7 +18,7 @@ touch "$hang"
 e2e_wait 5 grep -q '^HANG ' "$log" || fail "the target did not hang"
 sleep 3 # Tapwick sends its next clicks to the hung window
 
-e2e_click_client "$win" 288 142 108 108 # "Sair"
+e2e_click_control "$win" Sair || fail "no \"Sair\" button to click"
 e2e_wait_exit "$TAPWICK_PID" 20 || fail "Tapwick froze: still running 20 s after \"Sair\""
 [ "$E2E_STATUS" -eq 0 ] || fail "Tapwick ended with exit status $E2E_STATUS"
 pass

@@ -1,0 +1,119 @@
+// Prints what a test cannot read off a screenshot: each top-level window with a given title, where its
+// client area lies, and every window inside it with its class, state and text.
+//   tapwick_inspect.exe TITLE
+// One line per window, in UTF-8, rectangles in screen pixels as X,Y,WxH:
+//   WINDOW rect=... client=... visible=N style=0xHHHHHHHH text=TITLE
+//   CHILD class=NAME rect=... visible=N enabled=N [checked=N] [hotkey=0xHHHH] text=TEXT
+// Line breaks inside a text print as \r and \n. The exit status is 1 when no window has that title.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr UINT kAnswerMs = 1000; // a window that does not answer in time shows no text
+
+void Print(const std::wstring& line) {
+    const int wide = static_cast<int>(line.size());
+    std::string text(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, text.data(), static_cast<int>(text.size()), nullptr,
+                        nullptr);
+    text += '\n';
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+              nullptr);
+}
+
+std::wstring Format(const wchar_t* format, long a, long b, long c, long d) {
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, format, a, b, c, d);
+    return buffer;
+}
+
+std::wstring RectText(const RECT& r) {
+    return Format(L"%ld,%ld,%ldx%ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+bool Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& result) {
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerMs, &result) != 0;
+}
+
+// WM_GETTEXT reaches into the control, so an edit shows what it holds now.
+std::wstring TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!Ask(window, WM_GETTEXTLENGTH, 0, 0, length))
+        return L"";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), copied))
+        return L"";
+    text.resize(copied);
+    std::wstring escaped;
+    for (wchar_t c : text)
+        escaped += c == L'\r' ? L"\\r" : c == L'\n' ? L"\\n" : std::wstring(1, c);
+    return escaped;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[128] = L"";
+    GetClassNameW(window, name, 128);
+    return name;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    const std::wstring className = ClassOf(child);
+    std::wstring line = L"CHILD class=" + className + L" rect=" + RectText(rect) + L" visible=" +
+                        std::to_wstring(IsWindowVisible(child) ? 1 : 0) + L" enabled=" +
+                        std::to_wstring(IsWindowEnabled(child) ? 1 : 0);
+    DWORD_PTR value = 0;
+    if (lstrcmpiW(className.c_str(), L"Button") == 0 && Ask(child, BM_GETCHECK, 0, 0, value))
+        line += L" checked=" + std::to_wstring(value);
+    if (lstrcmpiW(className.c_str(), HOTKEY_CLASSW) == 0 && Ask(child, HKM_GETHOTKEY, 0, 0, value))
+        line += Format(L" hotkey=0x%04lx", static_cast<long>(value & 0xFFFF), 0, 0, 0);
+    Print(line + L" text=" + TextOf(child));
+    return TRUE;
+}
+
+struct Search {
+    std::wstring title;
+    int found = 0;
+};
+
+BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<Search*>(param);
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    if (search.title != title)
+        return TRUE;
+    ++search.found;
+    RECT rect;
+    RECT client;
+    GetWindowRect(window, &rect);
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    Print(L"WINDOW rect=" + RectText(rect) + L" client=" + RectText(client) + L" visible=" +
+          std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
+          Format(L" style=0x%08lx", static_cast<long>(GetWindowLongW(window, GWL_STYLE)), 0, 0, 0) +
+          L" text=" + title);
+    EnumChildWindows(window, PrintChild, 0);
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::fputs("usage: tapwick_inspect.exe TITLE\n", stderr);
+        return 2;
+    }
+    Search search{argv[1]};
+    EnumWindows(PrintIfTitled, reinterpret_cast<LPARAM>(&search));
+    return search.found > 0 ? 0 : 1;
+}
