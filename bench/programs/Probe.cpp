@@ -6,7 +6,7 @@
 //   bench_probe stats TITLE
 //     For the process owning the visible window TITLE prints
 //     "peak_working_set_kb=N private_kb=N user_ms=N kernel_ms=N".
-#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 

@@ -90,5 +90,4 @@ private:
     WindowHandle FLockedWnd = WindowHandle::None;
     // FClickPoint in FLockedWnd's client coordinates, taken when that window was resolved.
     TPoint FLockedPoint;
-    TRect FTargetRect;
 };

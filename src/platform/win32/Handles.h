@@ -1,7 +1,7 @@
 #pragma once
-// Sole owners of the GDI objects, icons, menus, image lists and device contexts the program makes: released
-// once, when the owner goes, and move-only so nothing is released twice. Also the conversions between the
-// program's own handle types and the system's.
+// Sole owners of the kernel handles, GDI objects, icons, menus, image lists and device contexts the
+// program makes: released once, when the owner goes, and move-only so nothing is released twice. Also the
+// conversions between the program's own handle types and the system's.
 #include "platform/Types.h"
 
 #include <windows.h>
@@ -51,6 +51,17 @@ struct ReleaseImageList {
 };
 struct ReleaseMemoryDC {
     void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+struct ReleaseKernelHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+
+// A kernel object (event, thread, waitable timer, snapshot); INVALID_HANDLE_VALUE counts as none.
+class UniqueHandle : public Owned<HANDLE, ReleaseKernelHandle> {
+public:
+    UniqueHandle() = default;
+    explicit UniqueHandle(HANDLE handle) : Owned(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
 };
 
 using OwnedFont = Owned<HFONT, ReleaseGdiObject>;

@@ -1,7 +1,7 @@
 #pragma once
 // A waitable timer that wakes to the millisecond rather than on the 15.6 ms system tick, and the
 // performance counter it is aimed with.
-#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 

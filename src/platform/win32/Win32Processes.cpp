@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Processes.h"
 
 #include "platform/win32/Text.h"
-#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 

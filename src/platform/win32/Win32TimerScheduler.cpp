@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/win32/PreciseTimer.h"
 #include "platform/win32/TimerSchedule.h"
-#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 
