@@ -31,6 +31,7 @@ export E2E_OUT=$repo/build/bench
 source tests/e2e/lib.sh
 e2e_begin "$win64_dir"
 began=$SECONDS
+load_before=$(cut -d ' ' -f 1 /proc/loadavg) # other work on the machine shows in every timing
 
 BASELINE_TITLE="Tapwick Bench Baseline" # the caption of bench_minimal_window.exe
 BASELINE_EXE=$E2E_BUILD/bench_minimal_window.exe
@@ -52,12 +53,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == 0) print "–"; else printf "
 # median: the median of the numbers on stdin, one a line.
 median() { sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'; }
 
-# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX LAST" in ms, from press times in microseconds: the
-# median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, and how far
-# the last press lies from first + (n − 1) × period.
+# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX LAST SKIPPED" from press times in microseconds: the
+# median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms; then
+# where the last press lies against the schedule first + k × period, in ms, after SKIPPED deadlines that
+# passed without a press (a timer that skips late deadlines rather than bursting shows them here).
 timing_stats() {
     local last
-    last=$(awk -v p="$1" 'NR == 1 {first = $1} END {printf "%+.2f", ($1 - first) / 1000 - (NR - 1) * p}' "$2")
+    last=$(awk -v p="$1" 'NR == 1 {first = $1}
+        END {span = ($1 - first) / 1000; k = span / p; k = (k < 0) ? int(k - 0.5) : int(k + 0.5)
+             printf "%+.2f %d", span - k * p, k - (NR - 1)}' "$2")
     awk -v p="$1" 'NR > 1 {e = ($1 - prev) / 1000 - p; print (e < 0 ? -e : e)} {prev = $1}' "$2" | sort -g |
         awk -v last="$last" '{v[NR] = $1}
             END {m = int(NR * 0.5 + 0.999999); q = int(NR * 0.99 + 0.999999)
@@ -221,6 +225,8 @@ reference_presses() {
     presses_since "$before" | head -n "$2" >"$3"
 }
 
+skipped_text() { [ "$1" -eq 0 ] || echo " after $1 skipped deadlines"; }
+
 timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
     local label=$1 period=$5 presses=$6 verdict=no t_cost r_cost
     local t_times=$E2E_DIR/tapwick-${5}ms.times r_times=$E2E_DIR/reference-${5}ms.times
@@ -229,11 +235,12 @@ timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
     t_cost=$run_cost_text
     reference_presses "$period" "$presses" "$r_times"
     r_cost=$run_cost_text
-    read -r t_med t_p99 t_max t_last < <(timing_stats "$period" "$t_times")
-    read -r r_med r_p99 r_max r_last < <(timing_stats "$period" "$r_times")
+    read -r t_med t_p99 t_max t_last t_skipped < <(timing_stats "$period" "$t_times")
+    read -r r_med r_p99 r_max r_last r_skipped < <(timing_stats "$period" "$r_times")
     if awk -v p="$t_p99" -v l="$t_last" 'BEGIN {exit !(p <= 1 && l <= 2 && l >= -2)}'; then verdict=yes; fi
     row 1 "$label, $presses presses: \\|gap − period\\| median / p99 / max; last press vs schedule" \
-        "$t_med / $t_p99 / $t_max ms; $t_last ms" "$r_med / $r_p99 / $r_max ms; $r_last ms" \
+        "$t_med / $t_p99 / $t_max ms; $t_last ms$(skipped_text "$t_skipped")" \
+        "$r_med / $r_p99 / $r_max ms; $r_last ms$(skipped_text "$r_skipped")" \
         "p99: $(ratio "$t_p99" "$r_p99")" "p99 ≤ 1 ms, last within 2 ms" "$verdict"
     if [ "$period" -eq 20 ]; then
         row 2 "During a 20 ms run: CPU, wake-ups" "$t_cost" "$r_cost" "" "" ""
@@ -248,7 +255,8 @@ timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 40
 
 {
     echo "Tapwick benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'): $(nproc) cores," \
-        "$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1), $(wine --version 2>/dev/null), Xvfb."
+        "$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1), $(wine --version 2>/dev/null), Xvfb;" \
+        "load average $load_before at the start, $(cut -d ' ' -f 1 /proc/loadavg) at the end."
     echo
     echo "| Measure | Tapwick | Reference | Tapwick ÷ reference | Aim | Met |"
     echo "|---|---|---|---|---|---|"

@@ -83,7 +83,6 @@ public:
 
     virtual FormLayout Layout() = 0;
     virtual void FormCreate() {}
-    virtual void FormClose() {}
     virtual void FormDestroy() {}
     // A message for the form's own window that the layout does not cover; false leaves it to the
     // default handling.

@@ -66,9 +66,6 @@ void TfrmPrincipal::bbtSobreClick() {
     platform_.dialogs.ShowMessage(AboutText);
 }
 
-// The window host frees the window on close; there is nothing left to do here.
-void TfrmPrincipal::FormClose() {}
-
 // Stop any run first (it releases a held button and reads the window), then give back the hotkeys and
 // the tray icon.
 void TfrmPrincipal::FormDestroy() {

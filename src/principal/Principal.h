@@ -18,7 +18,6 @@ public:
 
     FormLayout Layout() override;
     void FormCreate() override;
-    void FormClose() override;
     void FormDestroy() override;
     bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
 

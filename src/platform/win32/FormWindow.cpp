@@ -329,7 +329,6 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         RestoreFocus();
         return 0;
     case WM_CLOSE:
-        Guarded(dialogs_, [&] { form_.FormClose(); });
         if (OnClose)
             OnClose();
         return 0;

@@ -33,7 +33,7 @@ public:
     void Destroy();
     HWND Hwnd() const { return hwnd_; }
 
-    // What a close request does once the form's FormClose has run: end the program, or a modal loop.
+    // What a close request does: end the program, or a modal loop.
     std::function<void()> OnClose;
 
     // The application icon: on the taskbar button always, in the title bar until the window has an icon
