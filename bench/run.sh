@@ -29,6 +29,7 @@ win32_exe=$(cd "$win32_dir" && pwd)/Tapwick.exe
 
 export E2E_OUT=$repo/build/bench
 source tests/e2e/lib.sh
+source bench/measures.sh
 e2e_begin "$win64_dir"
 began=$SECONDS
 load_before=$(cut -d ' ' -f 1 /proc/loadavg) # other work on the machine shows in every timing
@@ -44,42 +45,6 @@ rows=()
 row() { # SECTION MEASURE TAPWICK REFERENCE RATIO AIM MET
     rows+=("$1"$'\t'"| $2 | $3 | $4 | $5 | $6 | $7 |")
 }
-
-# ---------------------------------------------------------------------------------------------------
-# Arithmetic (awk: the shell has only integers)
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == 0) print "–"; else printf "%.2f", a / b}'; }
-
-# median: the median of the numbers on stdin, one a line.
-median() { sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'; }
-
-# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX LAST SKIPPED" from press times in microseconds: the
-# median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms; then
-# where the last press lies against the schedule first + k × period, in ms, after SKIPPED deadlines that
-# passed without a press (a timer that skips late deadlines rather than bursting shows them here).
-timing_stats() {
-    local last
-    last=$(awk -v p="$1" 'NR == 1 {first = $1}
-        END {span = ($1 - first) / 1000; k = span / p; k = (k < 0) ? int(k - 0.5) : int(k + 0.5)
-             printf "%+.2f %d", span - k * p, k - (NR - 1)}' "$2")
-    awk -v p="$1" 'NR > 1 {e = ($1 - prev) / 1000 - p; print (e < 0 ? -e : e)} {prev = $1}' "$2" | sort -g |
-        awk -v last="$last" '{v[NR] = $1}
-            END {m = int(NR * 0.5 + 0.999999); q = int(NR * 0.99 + 0.999999)
-                 printf "%.2f %.2f %.2f %s\n", v[m], v[q], v[NR], last}'
-}
-
-# ---------------------------------------------------------------------------------------------------
-# Processes: time on CPU and wake-ups, from the kernel's per-thread scheduler counters
-
-# cpu_snapshot PID: "NANOSECONDS_ON_CPU TIMES_RUN", summed over the process's threads.
-cpu_snapshot() {
-    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
-}
-
-# private_kb PID: the process's resident pages that no other process shares.
-private_kb() { awk '/^Private_(Clean|Dirty):/ {kb += $2} END {print kb + 0}' /proc/"$1"/smaps_rollup; }
-
-now_ns() { date +%s%N; }
 
 # end_program PID: ends a program started here. (A killed process's exit status would set off the ERR trap
 # inside e2e_end_pid.)
@@ -160,6 +125,12 @@ end_program "$TAPWICK_PID"
 # ---------------------------------------------------------------------------------------------------
 # 1. Click timing, and the cost of a 20 ms run
 
+# What the machine allows: how late one Wine thread wakes from a waitable timer, with nothing else to do.
+note "wake-up lateness of one thread"
+floor=$(wine "$PROBE_EXE" wakeups 250 20 2>>"$E2E_DIR/probe.out" | tr -d '\r')
+floor_text=$(awk -v line="$floor" 'BEGIN {split(line, f, /[ =]/)
+    printf "%.2f ms median, %.2f ms p99, %.2f ms at most", f[2] / 1000, f[4] / 1000, f[6] / 1000}')
+
 target_log=$E2E_DIR/target.log
 target_start "$target_log" --title "Bench Target" --rect 600,420,400,300
 read -r tx ty < <(target_client_origin "$target_log")
@@ -170,18 +141,13 @@ pointer_y=$((ty + 150))
 presses_since() { log_lines_after "$target_log" "$1" | awk '$1 == "WM_LBUTTONDOWN" {sub(/^t=/, "", $NF); print $NF}'; }
 presses_reached() { [ "$(presses_since "$1" | wc -l)" -ge "$2" ]; }
 
-# Snapshots of a process's counters around a run; run_cost prints "x.x % of a core, N wake-ups/s".
-cost_begin() { read -r cost_ns cost_runs < <(cpu_snapshot "$1"); cost_wall=$(now_ns); }
-run_cost() {
-    local ns runs
-    read -r ns runs < <(cpu_snapshot "$1")
-    awk -v ns=$((ns - cost_ns)) -v runs=$((runs - cost_runs)) -v wall=$(($(now_ns) - cost_wall)) \
-        'BEGIN {printf "%.1f %% of a core, %.0f wake-ups/s", 100 * ns / wall, runs / (wall / 1e9)}'
-}
+# sleep_through_run PERIOD PRESSES: waits out a run without looking at it: polling the log while it runs
+# would take the CPU from the programs measured.
+sleep_through_run() { sleep "$(awk -v p="$1" -v n="$2" 'BEGIN {print p * n / 1000}')"; }
 
 # tapwick_presses MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES TIMES_FILE: a run of Tapwick's left clicks on
 # the target, F8 to start and F10 once PRESSES presses came; their times go to TIMES_FILE, the run's
-# cost to run_cost_text.
+# cost (run_cost) to run_cost_figures.
 tapwick_presses() {
     local before
     e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD "$1"
@@ -200,9 +166,10 @@ tapwick_presses() {
     cost_begin "$TAPWICK_PID"
     e2e_key F8
     e2e_wait 5 presses_reached "$before" 1 || fail "no press within 5 s of F8 ($(e2e_screenshot no-press))"
-    e2e_wait $(($4 * $5 / 1000 + 20)) presses_reached "$before" "$5" ||
+    sleep_through_run "$4" "$5"
+    e2e_wait 20 presses_reached "$before" "$5" ||
         fail "Tapwick gave $(presses_since "$before" | wc -l) of $5 presses at $4 ms"
-    run_cost_text=$(run_cost "$TAPWICK_PID")
+    run_cost_figures=$(run_cost "$TAPWICK_PID")
     e2e_key F10
     end_program "$TAPWICK_PID"
     presses_since "$before" | head -n "$5" >"$6"
@@ -219,8 +186,9 @@ reference_presses() {
     E2E_WINE_PIDS+=("$pid")
     e2e_wait "$E2E_WAIT_WINDOW_S" grep -q '^START ' "$log" || fail "the reference clicker did not start"
     cost_begin "$pid"
-    e2e_wait $(($1 * $2 / 1000 + 20)) grep -q '^DONE ' "$log" || fail "the reference clicker did not finish"
-    run_cost_text=$(run_cost "$pid")
+    sleep_through_run "$1" "$2"
+    e2e_wait 20 grep -q '^DONE ' "$log" || fail "the reference clicker did not finish"
+    run_cost_figures=$(run_cost "$pid")
     end_program "$pid"
     presses_since "$before" | head -n "$2" >"$3"
 }
@@ -232,9 +200,9 @@ timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
     local t_times=$E2E_DIR/tapwick-${5}ms.times r_times=$E2E_DIR/reference-${5}ms.times
     note "click timing: $label, $presses presses"
     tapwick_presses "$2" "$3" "$4" "$period" "$presses" "$t_times"
-    t_cost=$run_cost_text
+    t_cost=$run_cost_figures
     reference_presses "$period" "$presses" "$r_times"
-    r_cost=$run_cost_text
+    r_cost=$run_cost_figures
     read -r t_med t_p99 t_max t_last t_skipped < <(timing_stats "$period" "$t_times")
     read -r r_med r_p99 r_max r_last r_skipped < <(timing_stats "$period" "$r_times")
     if awk -v p="$t_p99" -v l="$t_last" 'BEGIN {exit !(p <= 1 && l <= 2 && l >= -2)}'; then verdict=yes; fi
@@ -243,7 +211,10 @@ timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
         "$r_med / $r_p99 / $r_max ms; $r_last ms$(skipped_text "$r_skipped")" \
         "p99: $(ratio "$t_p99" "$r_p99")" "p99 ≤ 1 ms, last within 2 ms" "$verdict"
     if [ "$period" -eq 20 ]; then
-        row 2 "During a 20 ms run: CPU, wake-ups" "$t_cost" "$r_cost" "" "" ""
+        read -r t_pct t_wakes <<<"$t_cost"
+        read -r r_pct r_wakes <<<"$r_cost"
+        row 2 "During a 20 ms run: CPU, wake-ups" "$t_pct % of a core, $t_wakes wake-ups/s" \
+            "$r_pct % of a core, $r_wakes wake-ups/s" "CPU: $(ratio "$t_pct" "$r_pct")" "" ""
     fi
 }
 timing_rows "Fast mode, 200 ms" 1 0 0 200 200
@@ -256,7 +227,8 @@ timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 40
 {
     echo "Tapwick benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'): $(nproc) cores," \
         "$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1), $(wine --version 2>/dev/null), Xvfb;" \
-        "load average $load_before at the start, $(cut -d ' ' -f 1 /proc/loadavg) at the end."
+        "load average $load_before at the start, $(cut -d ' ' -f 1 /proc/loadavg) at the end." \
+        "One Wine thread waking from a waitable timer every 20 ms was late by $floor_text."
     echo
     echo "| Measure | Tapwick | Reference | Tapwick ÷ reference | Aim | Met |"
     echo "|---|---|---|---|---|---|"

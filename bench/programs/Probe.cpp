@@ -6,12 +6,16 @@
 //   bench_probe stats TITLE
 //     For the process owning the visible window TITLE prints
 //     "peak_working_set_kb=N private_kb=N user_ms=N kernel_ms=N".
+//   bench_probe wakeups COUNT PERIOD_MS
+//     Waits COUNT times on a waitable timer for start + k x PERIOD_MS and prints how late this thread
+//     woke, "median_us=N p99_us=N max_us=N": the least delay any timed event has on this machine.
 #include "platform/win32/Handles.h"
 
 #include <windows.h>
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -21,6 +25,8 @@ namespace {
 
 constexpr DWORD kWindowTimeoutMs = 60'000;
 constexpr DWORD kExitTimeoutMs = 10'000;
+// Not in the headers of a toolchain aimed at Windows 7.
+constexpr DWORD kCreateWaitableTimerHighResolution = 0x00000002;
 
 struct WindowQuery {
     const wchar_t* title;
@@ -48,12 +54,19 @@ HWND FindVisibleWindow(const wchar_t* title, DWORD processId) {
     return query.found;
 }
 
+std::int64_t Ticks() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
 double MillisecondsSince(const LARGE_INTEGER& start) {
     LARGE_INTEGER now;
     LARGE_INTEGER frequency;
     QueryPerformanceCounter(&now);
     QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 /
+           static_cast<double>(frequency.QuadPart);
 }
 
 // Milliseconds from CreateProcess to the window, or a negative value when it never came.
@@ -125,9 +138,37 @@ int Stats(const wchar_t* title) {
     return 0;
 }
 
+int Wakeups(int count, int periodMs) {
+    UniqueHandle timer(
+        CreateWaitableTimerExW(nullptr, nullptr, kCreateWaitableTimerHighResolution, TIMER_ALL_ACCESS));
+    if (!timer)
+        timer = UniqueHandle(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
+    if (!timer)
+        return 1;
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const double ticksPerUs = static_cast<double>(frequency.QuadPart) / 1e6;
+    const std::int64_t start = Ticks();
+    std::vector<double> lateUs;
+    for (int k = 1; k <= count; ++k) {
+        const std::int64_t deadline = start + static_cast<std::int64_t>(k * periodMs * 1000 * ticksPerUs);
+        LARGE_INTEGER due; // relative, in 100 ns units
+        due.QuadPart =
+            -std::max<std::int64_t>(1, static_cast<std::int64_t>((deadline - Ticks()) / ticksPerUs * 10));
+        SetWaitableTimer(timer.Get(), &due, 0, nullptr, nullptr, FALSE);
+        WaitForSingleObject(timer.Get(), INFINITE);
+        lateUs.push_back(static_cast<double>(Ticks() - deadline) / ticksPerUs);
+    }
+    std::sort(lateUs.begin(), lateUs.end());
+    const auto at = [&](double q) { return lateUs[static_cast<size_t>(q * static_cast<double>(count - 1))]; };
+    std::wprintf(L"median_us=%.0f p99_us=%.0f max_us=%.0f\n", at(0.5), at(0.99), lateUs.back());
+    return 0;
+}
+
 int Usage() {
     std::fwprintf(stderr, L"usage: bench_probe startup ROUNDS EXE TITLE [EXE TITLE]...\n"
-                          L"       bench_probe stats TITLE\n");
+                          L"       bench_probe stats TITLE\n"
+                          L"       bench_probe wakeups COUNT PERIOD_MS\n");
     return 2;
 }
 
@@ -139,6 +180,11 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argv[1];
     if (command == L"stats" && argc == 3)
         return Stats(argv[2]);
+    if (command == L"wakeups" && argc == 4) {
+        const int count = static_cast<int>(std::wcstol(argv[2], nullptr, 10));
+        const int periodMs = static_cast<int>(std::wcstol(argv[3], nullptr, 10));
+        return count > 0 && periodMs > 0 ? Wakeups(count, periodMs) : Usage();
+    }
     if (command == L"startup" && argc >= 5 && argc % 2 == 1) {
         const int rounds = static_cast<int>(std::wcstol(argv[2], nullptr, 10));
         std::vector<std::pair<const wchar_t*, const wchar_t*>> programs;

@@ -369,3 +369,27 @@ log_field_values() {
     awk -v name="$2" -v field="$3=" '$1 == name {for (i = 2; i <= NF; i++) if (index($i, field) == 1)
         print substr($i, length(field) + 1)}' "$1" | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
+
+# ---------------------------------------------------------------------------------------------------
+# Message boxes and clocks
+
+# tapwick_box: prints the X window of the message box Tapwick shows now (a window of its title with an
+# "OK" button, which the main window lacks); false when there is none.
+tapwick_box() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$TAPWICK_PID" --name "^$E2E_TITLE\$" 2>/dev/null || true); do
+        e2e_inspect_window "$id" | grep -q '^CHILD class=Button .* text=OK$' && { echo "$id"; return 0; }
+    done
+    return 1
+}
+tapwick_no_box() { ! tapwick_box >/dev/null; }
+
+# tapwick_box_text WIN: the message a box shows (its non-empty static texts, one a line).
+tapwick_box_text() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=Static .* text=\(..*\)$/\1/p'; }
+
+# target_clock_now LOG: this moment on the clock of the log's t=, from the system clock and the pair of
+# both that the READY line holds.
+target_clock_now() {
+    local now=${EPOCHREALTIME//[!0-9]/}
+    sed -n 's/^READY .* wall=\([0-9]*\) t=\([0-9]*\)$/\1 \2/p' "$1" | { read -r wall t && echo $((now - wall + t)); }
+}

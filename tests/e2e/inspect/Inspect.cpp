@@ -3,7 +3,8 @@
 //   tapwick_inspect.exe TITLE
 // One line per window, in UTF-8, rectangles in screen pixels as X,Y,WxH:
 //   WINDOW rect=... client=... visible=N style=0xHHHHHHHH text=TITLE
-//   CHILD class=NAME rect=... visible=N enabled=N [checked=N] [hotkey=0xHHHH] text=TEXT
+//   CHILD class=NAME rect=... visible=N enabled=N [checked=N] [hotkey=0xHHHH] [icon=N] text=TEXT
+// icon= tells whether an icon static (a message box's, say) holds an icon.
 // Line breaks inside a text print as \r and \n. The exit status is 1 when no window has that title.
 #include <windows.h>
 
@@ -77,6 +78,9 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
         line += L" checked=" + std::to_wstring(value);
     if (lstrcmpiW(className.c_str(), HOTKEY_CLASSW) == 0 && Ask(child, HKM_GETHOTKEY, 0, 0, value))
         line += Format(L" hotkey=0x%04lx", static_cast<long>(value & 0xFFFF), 0, 0, 0);
+    const bool iconStatic = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+    if (lstrcmpiW(className.c_str(), L"Static") == 0 && iconStatic && Ask(child, STM_GETICON, 0, 0, value))
+        line += value != 0 ? L" icon=1" : L" icon=0";
     Print(line + L" text=" + TextOf(child));
     return TRUE;
 }

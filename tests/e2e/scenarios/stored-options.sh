@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Options found in the registry at start are the ones the run uses: with fast mode, a click limit of 4
-# and F7 stored for left clicks, F8 does nothing, F7 gives exactly four clicks about 200 ms apart, and
+# Options found in the registry at start are the ones the run uses: with fast mode, a click limit of 5
+# and F7 stored for left clicks, F8 does nothing, F7 gives exactly five clicks about 200 ms apart, and
 # the main window shows F7.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
 key='HKCU\Software\VOSK Tapwick 1'
 e2e_reg_add "$key" TypeInterval REG_DWORD 1
-e2e_reg_add "$key" ClickLimit REG_SZ 4
+e2e_reg_add "$key" ClickLimit REG_SZ 5
 e2e_reg_add "$key" HKLeft REG_DWORD 118 # F7
 
 log=$E2E_DIR/target.log
@@ -23,9 +23,9 @@ sleep 2
 [ "$(log_count "$log" 'WM_[A-Z]*')" -eq 0 ] || fail "F8 still started clicks"
 
 e2e_key F7
-e2e_wait 5 log_at_least "$log" WM_LBUTTONUP 4 || fail "F7: $(log_count "$log" WM_LBUTTONUP) clicks in 5 s, expected 4"
-sleep 1.5 # a fifth click would have come by now
-[ "$(log_count "$log" WM_LBUTTONDOWN)" -eq 4 ] || fail "$(log_count "$log" WM_LBUTTONDOWN) clicks despite the limit of 4"
+e2e_wait 5 log_at_least "$log" WM_LBUTTONUP 5 || fail "F7: $(log_count "$log" WM_LBUTTONUP) clicks in 5 s, expected 5"
+sleep 1.5 # a sixth click would have come by now
+[ "$(log_count "$log" WM_LBUTTONDOWN)" -eq 5 ] || fail "$(log_count "$log" WM_LBUTTONDOWN) clicks despite the limit of 5"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 100 400) || fail "clicks not about 200 ms apart: $gaps"
 [ "$(tapwick_status "$win")" = " Status: cliques desativados" ] || fail "the limit did not end the run"
 pass

@@ -16,6 +16,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TapwickTestTarget";
 constexpr UINT_PTR kHangCheckTimer = 1;
 constexpr UINT kHangCheckMs = 50;
+constexpr int kHeldHotKeyId = 1;
 
 struct TargetState {
     explicit TargetState(const TargetOptions& opts) : options(opts), log(opts.logPath) {}
@@ -58,11 +59,12 @@ bool HangIsDue(const TargetState& state) {
            GetFileAttributesW(options.hangOnPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Stops pumping messages for good: whoever sends this window a message waits from now on.
-[[noreturn]] void Hang(TargetState& state) {
+// Stops pumping messages while the hang is due: whoever sends this window a message waits meanwhile.
+void Hang(TargetState& state) {
     state.log.Event("HANG");
-    for (;;)
-        Sleep(INFINITE);
+    while (HangIsDue(state))
+        Sleep(kHangCheckMs);
+    state.log.Event("WAKE");
 }
 
 void PaintTitle(HWND window, const std::wstring& title) {
@@ -90,6 +92,9 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (wParam == kHangCheckTimer && HangIsDue(*state))
             Hang(*state);
         break;
+    case WM_HOTKEY:
+        state->log.Event("HOTKEY");
+        return 0;
     case WM_PAINT:
         PaintTitle(window, state->options.title);
         return 0;
@@ -107,15 +112,26 @@ void ReportUsageError(const std::wstring& error) {
               nullptr);
 }
 
+// Microseconds since 1970 on the system clock, which a shell reads too: with the performance counter's
+// t= beside it, a test can tell where one of its own moments falls in the log.
+long long WallMicroseconds() {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    const ULARGE_INTEGER ticks{{now.dwLowDateTime, now.dwHighDateTime}};
+    constexpr unsigned long long kTicksTo1970 = 116444736000000000ULL; // 100 ns ticks since 1601
+    return static_cast<long long>((ticks.QuadPart - kTicksTo1970) / 10);
+}
+
 std::string ReadyLine(HWND window) {
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     RECT client;
     GetClientRect(window, &client);
-    char line[160];
-    std::snprintf(line, sizeof line, "READY pid=%lu hwnd=0x%llx client=%ld,%ld,%ldx%ld foreground=%d",
-                  GetCurrentProcessId(), static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)),
-                  origin.x, origin.y, client.right, client.bottom, GetForegroundWindow() == window ? 1 : 0);
+    char line[192];
+    std::snprintf(
+        line, sizeof line, "READY pid=%lu hwnd=0x%llx client=%ld,%ld,%ldx%ld foreground=%d wall=%lld",
+        GetCurrentProcessId(), static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)), origin.x,
+        origin.y, client.right, client.bottom, GetForegroundWindow() == window ? 1 : 0, WallMicroseconds());
     return line;
 }
 
@@ -152,6 +168,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   options.width, options.height, nullptr, nullptr, instance, &state);
     if (window == nullptr) {
         ReportUsageError(L"cannot create the window");
+        return 3;
+    }
+    if (options.holdHotKey != 0 && !RegisterHotKey(window, kHeldHotKeyId, 0, options.holdHotKey)) {
+        ReportUsageError(L"cannot register the hotkey to hold");
         return 3;
     }
     if (options.foreground)

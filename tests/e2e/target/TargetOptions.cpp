@@ -15,6 +15,15 @@ bool ParseSeconds(const wchar_t* text, double& seconds) {
     return end != text && *end == L'\0' && seconds >= 0;
 }
 
+bool ParseFunctionKey(const wchar_t* text, unsigned& virtualKey) {
+    unsigned number = 0;
+    wchar_t rest = L'\0';
+    if (std::swscanf(text, L"F%u%lc", &number, &rest) != 1 || number < 1 || number > 12)
+        return false;
+    virtualKey = 0x70 + number - 1; // VK_F1 ... VK_F12
+    return true;
+}
+
 } // namespace
 
 bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::wstring& error) {
@@ -44,6 +53,8 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             ok = ParseSeconds(value, options.hangAfterSeconds);
         } else if (name == L"--hang-on") {
             options.hangOnPath = value;
+        } else if (name == L"--hold-hotkey") {
+            ok = ParseFunctionKey(value, options.holdHotKey);
         } else {
             error = L"unknown option " + name;
             return false;

@@ -8,8 +8,10 @@
 //   --rect X,Y,W,H       outer position and size in screen pixels
 //   --popup              WS_POPUP | WS_VISIBLE: no system menu, no minimize or maximize box
 //   --foreground         bring the window to the foreground once shown
-//   --hang-after SECONDS stop pumping messages that long after start
-//   --hang-on PATH       stop pumping messages as soon as PATH exists
+//   --hang-after SECONDS stop pumping messages that long after start, for good
+//   --hang-on PATH       stop pumping messages while PATH exists (logs HANG, then WAKE once it is gone)
+//   --hold-hotkey KEY    register F1 ... F12 (no modifier) as a hotkey of this window before READY,
+//                        so that no other program can; log each press as "HOTKEY"
 struct TargetOptions {
     std::wstring logPath;
     std::wstring title = L"Tapwick Target";
@@ -21,6 +23,7 @@ struct TargetOptions {
     bool foreground = false;
     double hangAfterSeconds = -1; // negative: never
     std::wstring hangOnPath;      // empty: never
+    unsigned holdHotKey = 0;      // virtual-key code; 0: none
 };
 
 // Fills `options` from argv[1..]; on a bad or unknown option returns false and says why in `error`.

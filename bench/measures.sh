@@ -1,0 +1,47 @@
+# shellcheck shell=bash
+# The arithmetic of the benchmarks and the counters they read from the kernel. Source this file.
+
+# Arithmetic, in awk: the shell has only integers.
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == 0) print "–"; else printf "%.2f", a / b}'; }
+
+# median: the median of the numbers on stdin, one a line.
+median() { sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'; }
+
+# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX LAST SKIPPED" from press times in microseconds: the
+# median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms; how
+# far the last press lies, in ms, from the schedule origin + k × period; and how many deadlines passed
+# without a press (a timer that skips the deadlines it missed rather than clicking twice in a row). The
+# target's clock does not see the run start, so the origin is the earliest the first ten presses allow.
+timing_stats() {
+    local last
+    last=$(awk -v p="$1" 'NR == 1 {first = $1}
+        NR <= 10 {off = ($1 - first) / 1000 - (NR - 1) * p; if (NR == 1 || off < origin) origin = off}
+        END {since = ($1 - first) / 1000 - origin; k = int(since / p + 0.5)
+             printf "%+.2f %d", since - k * p, k - (NR - 1)}' "$2")
+    awk -v p="$1" 'NR > 1 {e = ($1 - prev) / 1000 - p; print (e < 0 ? -e : e)} {prev = $1}' "$2" | sort -g |
+        awk -v last="$last" '{v[NR] = $1}
+            END {m = int(NR * 0.5 + 0.999999); q = int(NR * 0.99 + 0.999999)
+                 printf "%.2f %.2f %.2f %s\n", v[m], v[q], v[NR], last}'
+}
+
+# A process's time on CPU and wake-ups come from the kernel's per-thread scheduler counters.
+
+# cpu_snapshot PID: "NANOSECONDS_ON_CPU TIMES_RUN", summed over the process's threads.
+cpu_snapshot() {
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
+}
+
+# private_kb PID: the process's resident pages that no other process shares.
+private_kb() { awk '/^Private_(Clean|Dirty):/ {kb += $2} END {print kb + 0}' /proc/"$1"/smaps_rollup; }
+
+now_ns() { date +%s%N; }
+
+# cost_begin PID, then run_cost PID: "PERCENT_OF_A_CORE WAKE_UPS_PER_SECOND" of the process in between.
+cost_begin() { read -r cost_ns cost_runs < <(cpu_snapshot "$1"); cost_wall=$(now_ns); }
+run_cost() {
+    local ns runs
+    read -r ns runs < <(cpu_snapshot "$1")
+    awk -v ns=$((ns - cost_ns)) -v runs=$((runs - cost_runs)) -v wall=$(($(now_ns) - cost_wall)) \
+        'BEGIN {printf "%.1f %.0f", 100 * ns / wall, runs / (wall / 1e9)}'
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A start-with-Windows entry found at start, of any type, is rewritten as a REG_SZ holding the path that
+# Tapwick runs from, in double quotes: a REG_SZ that names another place, and a REG_DWORD met by a copy
+# of Tapwick in a folder whose name the ANSI code page cannot spell, which must come back whole.
+source "$(dirname "$0")/../lib.sh"
+e2e_begin "$@"
+
+run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+value=VOSKTapwickAutoStart1
+
+# run_value: "TYPE DATA" of the entry, read from an export, which keeps every character where "reg query"
+# prints "?" for those outside the console's code page.
+export_file=$E2E_DIR/run.reg
+export_path=$(winepath -w "$export_file")
+run_value() {
+    wine reg export "$run_key" "$export_path" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16LE -t UTF-8 "$export_file" | tr -d '\r' | sed -n "s/^\"$value\"=//p" |
+        sed -E 's/^dword:0*([0-9a-f]+)$/REG_DWORD 0x\1/; s/^"(.*)"$/REG_SZ \1/; s/\\(.)/\1/g'
+}
+
+# rewritten_at_start EXE TYPE DATA: with the entry seeded as TYPE DATA, EXE started and ended again.
+rewritten_at_start() {
+    local exe=$1 want
+    e2e_reg_add "$run_key" "$value" "$2" "$3"
+    TAPWICK_EXE=$exe tapwick_start
+    win=$(tapwick_wait_window)
+    want="REG_SZ \"$(winepath -w "$exe")\""
+    [ "$(run_value)" = "$want" ] || fail "the entry seeded as $2 reads \"$(run_value)\" after start, expected $want"
+    e2e_click_control "$win" Sair || fail "no \"Sair\" button to click"
+    e2e_wait_exit "$TAPWICK_PID" 15 || fail "Tapwick still runs 15 s after \"Sair\""
+    xdotool mousemove 0 0 # the next "Sair" lies here again, and a --sync move to where the pointer is waits long
+}
+
+rewritten_at_start "$TAPWICK_EXE" REG_SZ '"C:\Arquivos de Programas\Tapwick\Tapwick.exe"'
+copy="$E2E_DIR/Cópia テスト ☃/Tapwick.exe"
+mkdir -p "$(dirname "$copy")"
+cp "$TAPWICK_EXE" "$copy"
+rewritten_at_start "$copy" REG_DWORD 0x1
+pass

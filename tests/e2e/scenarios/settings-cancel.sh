@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# "Cancela" applies and stores nothing: on a first start, with "Esconder ao Executar", "Iniciar com o
+# Windows" and "Rápido (200 ms)" chosen in the dialog, it leaves no options key and no start-with-Windows
+# entry, and the hotkeys then run with the old options: F8 clicks about every second with the main
+# window in view, F10 stops.
+source "$(dirname "$0")/../lib.sh"
+e2e_begin "$@"
+
+key='HKCU\Software\VOSK Tapwick 1'
+run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+log=$E2E_DIR/target.log
+target_start "$log" --title "Click Target" --rect 20,40,320,240
+tapwick_start
+win=$(tapwick_wait_window)
+
+e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+for choice in "Esconder ao Executar" "Iniciar com o Windows" "Rápido (200 ms)"; do
+    e2e_click_control "$dialog" "$choice" || fail "no \"$choice\" to click"
+done
+chosen() { [ "$(e2e_inspect_window "$dialog" | grep -cE ' checked=1 text=(Esconder ao Executar|Iniciar com o Windows|Rápido \(200 ms\))$')" -eq 3 ]; }
+e2e_wait 5 chosen || fail "the dialog did not take the three choices"
+e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
+dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
+e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
+
+! wine reg query "$key" >/dev/null 2>&1 || fail "\"Cancela\" created the options key: $(e2e_reg_values "$key" | tr '\n' ';')"
+! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart' || fail "\"Cancela\" wrote a start-with-Windows entry"
+
+read -r tx ty < <(target_client_origin "$log")
+e2e_pointer_to $((tx + 150)) $((ty + 100))
+e2e_key F8
+e2e_wait 6 log_at_least "$log" WM_LBUTTONDOWN 2 || fail "F8 after \"Cancela\": $(log_count "$log" WM_LBUTTONDOWN) clicks in 6 s, expected 2"
+gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "clicks not about 1 s apart after \"Cancela\": $gaps"
+tapwick_shown || fail "the run hid the main window after \"Cancela\""
+e2e_key F10
+stopped() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+e2e_wait 4 stopped || fail "F10 after \"Cancela\" did not stop the run"
+pass

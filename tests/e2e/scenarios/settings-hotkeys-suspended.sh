@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A run goes on while the settings dialog is open, and F10 cannot stop it then: the dialog suspends the
+# hotkeys. After "Cancela" the stored options are as they were and F10 stops the run.
+#
+# The run is a background one on a bare popup in the foreground: it sends its clicks to the window it
+# locked at the first click, so the clicks keep their target while the pointer works the dialog.
+source "$(dirname "$0")/../lib.sh"
+e2e_begin "$@" --wm # the foreground window must stay what Wine says it is
+
+key='HKCU\Software\VOSK Tapwick 1'
+e2e_reg_add "$key" BackgroundWindow REG_DWORD 1
+e2e_reg_add "$key" TypeInterval REG_DWORD 1 # "Rápido (200 ms)"
+stored=$(e2e_reg_values "$key")
+tapwick_start
+win=$(tapwick_wait_window)
+log=$E2E_DIR/target.log
+target_start "$log" --title "Popup Target" --rect 40,60,300,200 --popup --foreground
+grep -q '^READY .* foreground=1' "$log" || fail "the popup target did not come to the foreground"
+read -r tx ty < <(target_client_origin "$log")
+# Every key goes with the pointer on the same spot of the target, which the dialog leaves uncovered.
+over_target() { e2e_pointer_to $((tx + 50)) $((ty + 50)); }
+over_target
+running() { [ "$(tapwick_status "$win")" = " Status: clique esquerdo ativado" ]; }
+stopped() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+# clicks_after N: at least one click came after the first N lines of the log.
+clicks_after() { log_lines_after "$log" "$1" | grep -q '^WM_LBUTTONUP '; }
+
+e2e_key F8
+e2e_wait 4 log_at_least "$log" WM_LBUTTONUP 2 || fail "F8 started no clicks on the target"
+
+e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+over_target
+lines=$(wc -l <"$log")
+e2e_wait 3 clicks_after "$lines" || fail "the run stopped clicking when the dialog opened"
+e2e_key F10
+sleep 1 # F10 would have stopped the run by now
+lines=$(wc -l <"$log")
+e2e_wait 3 clicks_after "$lines" || fail "F10 stopped the run while the dialog was open"
+running || fail "with the dialog open after F10 the status line reads \"$(tapwick_status "$win")\""
+
+e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
+dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
+e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
+[ "$(e2e_reg_values "$key")" = "$stored" ] || fail "\"Cancela\" changed the stored options: $(e2e_reg_values "$key" | tr '\n' ';')"
+
+over_target
+e2e_key F10
+e2e_wait 4 stopped || fail "F10 after \"Cancela\" did not stop the run"
+sleep 0.5 # a click under way when the key came may still complete
+lines=$(wc -l <"$log")
+sleep 1
+[ -z "$(log_lines_after "$log" "$lines")" ] || fail "clicks went on after F10: $(log_lines_after "$log" "$lines" | head -n 2 | tr '\n' ';')"
+pass

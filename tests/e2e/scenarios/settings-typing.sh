@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The settings dialog as a person uses it: a click on "Conf." opens it; choosing "Avançado" enables the
+# delay fields and their labels; letters typed into a number field are refused; "60" typed into minutes
+# brings the message "Valor máximo disponivel é 59 min!" and, after OK, leaves "59".
+source "$(dirname "$0")/../lib.sh"
+e2e_begin "$@"
+
+tapwick_start
+win=$(tapwick_wait_window)
+e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+
+# The four delay fields are the 33-pixel-wide edits, hours to milliseconds from left to right.
+delay_fields() {
+    e2e_inspect_window "$dialog" | sed -n 's/^CHILD class=Edit rect=\([0-9-]*\),\([0-9-]*\),33x\([0-9]*\) /\1 \2 \3 /p' |
+        sort -n
+}
+# advanced_states: "enabled" flags of the four fields, the five labels and the re-press box.
+advanced_states() {
+    local info label
+    info=$(e2e_inspect_window "$dialog")
+    delay_fields | sed 's/.* enabled=\([01]\) .*/\1/' | tr -d '\n'
+    for label in "Intervalo Avançado:" horas minutos segundos "mili segundos" "Reativar botão pressionado (a cada:)"; do
+        grep -F " text=$label" <<<"$info" | sed -n 's/.* enabled=\([01]\) .*/ \1/p'
+    done | tr -d '\n'
+}
+minutes_text() { delay_fields | sed -n '2s/.* text=//p'; }
+
+[ "$(advanced_states)" = "0000 0 0 0 0 0 0" ] || fail "in normal mode the delay fields, labels, re-press box are enabled: $(advanced_states)"
+e2e_click_control "$dialog" Avançado || fail "no \"Avançado\" choice"
+advanced_on() { [ "$(advanced_states)" = "1111 1 1 1 1 1 0" ]; }
+e2e_wait 5 advanced_on || fail "after \"Avançado\" the delay fields, labels, re-press box are enabled: $(advanced_states)"
+
+read -r mx my mh _ < <(delay_fields | sed -n 2p)
+xdotool mousemove --sync $((mx + 16)) $((my + mh / 2)) click 1
+e2e_key a x minus space period
+sleep 0.5
+[ "$(minutes_text)" = 0 ] || fail "letters typed into minutes left \"$(minutes_text)\""
+
+e2e_key End BackSpace 6 0
+e2e_wait 10 tapwick_box >/dev/null || fail "no message after typing 60 minutes (the field reads \"$(minutes_text)\")"
+box=$(tapwick_box)
+message=$(tapwick_box_text "$box")
+[ "$message" = "Valor máximo disponivel é 59 min!" ] || fail "the message reads \"$message\""
+e2e_screenshot maximum-message >/dev/null
+e2e_click_control "$box" OK || fail "no \"OK\" in the message box"
+minutes_59() { [ "$(minutes_text)" = 59 ]; }
+e2e_wait 5 minutes_59 || fail "minutes reads \"$(minutes_text)\" after the message, expected 59"
+pass

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the running program under Wine, each cropped to its window with the
+# frame Wine draws:
+#   tests/e2e/screenshots.sh BUILD_DIR [OUT_DIR]   (OUT_DIR defaults to docs/)
+# writes OUT_DIR/main-window.png and OUT_DIR/settings-dialog.png.
+source "$(dirname "$0")/lib.sh"
+out=$(mkdir -p "${2:-$E2E_REPO/docs}" && cd "${2:-$E2E_REPO/docs}" && pwd)
+unset E2E_PREFIX # a prefix of its own: the fonts below stay out of the suite's
+e2e_begin "$1"
+
+# Wine's own fonts (the caption buttons' Marlett, the bitmap "MS Sans Serif") copied into the prefix,
+# so that the frames and texts look as they do on Windows.
+wine_fonts=/usr/share/wine/fonts
+[ ! -d "$wine_fonts" ] || cp "$wine_fonts"/*.ttf "$wine_fonts"/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# shoot WIN NAME: the window as OUT_DIR/NAME.png, once it has painted.
+shoot() {
+    local x y w h
+    sleep 1
+    read -r x y w h < <(e2e_geometry "$1")
+    import -window root -crop "${w}x$h+$x+$y" +repage -strip "$out/$2.png"
+    note "wrote $out/$2.png (${w} x $h)"
+}
+
+tapwick_start
+win=$(tapwick_wait_window)
+e2e_pointer_to 0 767 # no hover highlight in the pictures
+shoot "$win" main-window
+
+e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+e2e_pointer_to 0 767
+shoot "$dialog" settings-dialog
+pass
