@@ -17,7 +17,7 @@ timing_stats() {
     local last
     last=$(awk -v p="$1" 'NR == 1 {first = $1}
         NR <= 10 {off = ($1 - first) / 1000 - (NR - 1) * p; if (NR == 1 || off < origin) origin = off}
-        END {since = ($1 - first) / 1000 - origin; k = int(since / p + 0.5)
+        END {since = ($1 - first) / 1000 - origin; k = int(since / p + 0.1) # late, or a little early
              printf "%+.2f %d", since - k * p, k - (NR - 1)}' "$2")
     awk -v p="$1" 'NR > 1 {e = ($1 - prev) / 1000 - p; print (e < 0 ? -e : e)} {prev = $1}' "$2" | sort -g |
         awk -v last="$last" '{v[NR] = $1}

@@ -147,7 +147,7 @@ sleep_through_run() { sleep "$(awk -v p="$1" -v n="$2" 'BEGIN {print p * n / 100
 
 # tapwick_presses MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES TIMES_FILE: a run of Tapwick's left clicks on
 # the target, F8 to start and F10 once PRESSES presses came; their times go to TIMES_FILE, the run's
-# cost (run_cost) to run_cost_figures.
+# cost (run_cost) to run_cost_figures. Tapwick stays open, idle.
 tapwick_presses() {
     local before
     e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD "$1"
@@ -171,7 +171,6 @@ tapwick_presses() {
         fail "Tapwick gave $(presses_since "$before" | wc -l) of $5 presses at $4 ms"
     run_cost_figures=$(run_cost "$TAPWICK_PID")
     e2e_key F10
-    end_program "$TAPWICK_PID"
     presses_since "$before" | head -n "$5" >"$6"
 }
 
@@ -193,6 +192,19 @@ reference_presses() {
     presses_since "$before" | head -n "$2" >"$3"
 }
 
+# idle_after_run_row: the idle cost of the Tapwick that has just stopped a run: its timers must be quiet.
+idle_after_run_row() {
+    local ns runs verdict=no
+    sleep 2
+    cost_begin "$TAPWICK_PID"
+    sleep "$idle_after_run_s"
+    read -r ns runs < <(cpu_snapshot "$TAPWICK_PID")
+    [ $((runs - cost_runs)) -ne 0 ] || verdict=yes
+    row 2 "Idle ${idle_after_run_s} s after a run" "$(idle_cpu $((ns - cost_ns)) $((runs - cost_runs)))" "" "" \
+        "no periodic wake-ups" "$verdict"
+}
+idle_after_run_s=10
+
 skipped_text() { [ "$1" -eq 0 ] || echo " after $1 skipped deadlines"; }
 
 timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
@@ -201,6 +213,8 @@ timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
     note "click timing: $label, $presses presses"
     tapwick_presses "$2" "$3" "$4" "$period" "$presses" "$t_times"
     t_cost=$run_cost_figures
+    if [ "$period" -eq 1000 ]; then idle_after_run_row; fi
+    end_program "$TAPWICK_PID"
     reference_presses "$period" "$presses" "$r_times"
     r_cost=$run_cost_figures
     read -r t_med t_p99 t_max t_last t_skipped < <(timing_stats "$period" "$t_times")
