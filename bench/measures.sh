@@ -12,7 +12,8 @@ median() { sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2
 # median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms; how
 # far the last press lies, in ms, from the schedule origin + k × period; and how many deadlines passed
 # without a press (a timer that skips the deadlines it missed rather than clicking twice in a row). The
-# target's clock does not see the run start, so the origin is the earliest the first ten presses allow.
+# target's clock does not see the run start, so the origin is the latest that none of the first ten
+# presses precedes.
 timing_stats() {
     local last
     last=$(awk -v p="$1" 'NR == 1 {first = $1}

@@ -16,6 +16,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -151,7 +152,8 @@ int Wakeups(int count, int periodMs) {
     const std::int64_t start = Ticks();
     std::vector<double> lateUs;
     for (int k = 1; k <= count; ++k) {
-        const std::int64_t deadline = start + static_cast<std::int64_t>(k * periodMs * 1000 * ticksPerUs);
+        const std::int64_t deadline =
+            start + static_cast<std::int64_t>(static_cast<double>(k) * periodMs * 1000 * ticksPerUs);
         LARGE_INTEGER due; // relative, in 100 ns units
         due.QuadPart =
             -std::max<std::int64_t>(1, static_cast<std::int64_t>((deadline - Ticks()) / ticksPerUs * 10));

@@ -15,7 +15,8 @@ delay_fields() {
     e2e_inspect_window "$dialog" | sed -n 's/^CHILD class=Edit rect=\([0-9-]*\),\([0-9-]*\),33x\([0-9]*\) /\1 \2 \3 /p' |
         sort -n
 }
-# advanced_states: "enabled" flags of the four fields, the five labels and the re-press box.
+# advanced_states: the enabled flags of the four fields ("0000"), then those of the five labels and of
+# the re-press box.
 advanced_states() {
     local info label
     info=$(e2e_inspect_window "$dialog")
@@ -26,10 +27,10 @@ advanced_states() {
 }
 minutes_text() { delay_fields | sed -n '2s/.* text=//p'; }
 
-[ "$(advanced_states)" = "0000 0 0 0 0 0 0" ] || fail "in normal mode the delay fields, labels, re-press box are enabled: $(advanced_states)"
+[ "$(advanced_states)" = "0000 0 0 0 0 0 0" ] || fail "normal mode: the fields, labels, re-press box read enabled $(advanced_states)"
 e2e_click_control "$dialog" Avançado || fail "no \"Avançado\" choice"
 advanced_on() { [ "$(advanced_states)" = "1111 1 1 1 1 1 0" ]; }
-e2e_wait 5 advanced_on || fail "after \"Avançado\" the delay fields, labels, re-press box are enabled: $(advanced_states)"
+e2e_wait 5 advanced_on || fail "\"Avançado\": the fields, labels, re-press box read enabled $(advanced_states)"
 
 read -r mx my mh _ < <(delay_fields | sed -n 2p)
 xdotool mousemove --sync $((mx + 16)) $((my + mh / 2)) click 1
