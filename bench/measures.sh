@@ -6,10 +6,13 @@
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == 0) print "–"; else printf "%.2f", a / b}'; }
 
 # median: the median of the numbers on stdin, one a line.
-median() { sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'; }
+median() {
+    sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'
+}
 
-# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX LAST SKIPPED" from press times in microseconds: the
-# median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms; how
+# timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX WITHIN LAST SKIPPED" from press times in microseconds:
+# the median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms, and
+# the share of gaps within 1 ms of the period, in per cent; how
 # far the last press lies, in ms, from the schedule origin + k × period; and how many deadlines passed
 # without a press (a timer that skips the deadlines it missed rather than clicking twice in a row). The
 # target's clock does not see the run start, so the origin is the latest that none of the first ten
@@ -23,14 +26,16 @@ timing_stats() {
     awk -v p="$1" 'NR > 1 {e = ($1 - prev) / 1000 - p; print (e < 0 ? -e : e)} {prev = $1}' "$2" | sort -g |
         awk -v last="$last" '{v[NR] = $1}
             END {m = int(NR * 0.5 + 0.999999); q = int(NR * 0.99 + 0.999999)
-                 printf "%.2f %.2f %.2f %s\n", v[m], v[q], v[NR], last}'
+                 for (i = 1; i <= NR && v[i] <= 1; i++) {}
+                 printf "%.2f %.2f %.2f %.1f %s\n", v[m], v[q], v[NR], 100 * (i - 1) / NR, last}'
 }
 
 # A process's time on CPU and wake-ups come from the kernel's per-thread scheduler counters.
 
 # cpu_snapshot PID: "NANOSECONDS_ON_CPU TIMES_RUN", summed over the process's threads.
 cpu_snapshot() {
-    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
+    { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } |
+        awk '{ns += $1; runs += $3} END {print ns + 0, runs + 0}'
 }
 
 # private_kb PID: the process's resident pages that no other process shares.

@@ -10,7 +10,7 @@ win64_dir=${1:-build/win64}
 win32_dir=${2:-build/win32}
 jobs=${BENCH_JOBS:-2}
 
-scripts/install-deps.sh windows e2e
+scripts/install-deps.sh host windows e2e
 
 build() { # DIR TOOLCHAIN
     local log=$1/bench-build.log
@@ -125,11 +125,16 @@ end_program "$TAPWICK_PID"
 # ---------------------------------------------------------------------------------------------------
 # 1. Click timing, and the cost of a 20 ms run
 
-# What the machine allows: how late one Wine thread wakes from a waitable timer, with nothing else to do.
+# What the machine allows: how late one thread wakes from a timed sleep, with nothing else to do, as a
+# native Linux thread and as a Wine thread on a waitable timer.
 note "wake-up lateness of one thread"
-floor=$(wine "$PROBE_EXE" wakeups 250 20 2>>"$E2E_DIR/probe.out" | tr -d '\r')
-floor_text=$(awk -v line="$floor" 'BEGIN {split(line, f, /[ =]/)
-    printf "%.2f ms median, %.2f ms p99, %.2f ms at most", f[2] / 1000, f[4] / 1000, f[6] / 1000}')
+floor_text() { # "median_us=N p99_us=N max_us=N"
+    awk -v line="$1" 'BEGIN {split(line, f, /[ =]/)
+        printf "%.2f ms median, %.2f ms p99, %.2f ms at most", f[2] / 1000, f[4] / 1000, f[6] / 1000}'
+}
+g++ -std=c++20 -O2 -o "$E2E_DIR/native_wakeups" bench/host/NativeWakeups.cpp
+native_floor=$(floor_text "$("$E2E_DIR/native_wakeups" 1000 5)")
+wine_floor=$(floor_text "$(wine "$PROBE_EXE" wakeups 1000 5 2>>"$E2E_DIR/probe.out" | tr -d '\r')")
 
 target_log=$E2E_DIR/target.log
 target_start "$target_log" --title "Bench Target" --rect 600,420,400,300
@@ -138,18 +143,35 @@ pointer_x=$((tx + 200))
 pointer_y=$((ty + 150))
 
 # presses_since LINES: the times of the presses logged after the first LINES lines.
-presses_since() { log_lines_after "$target_log" "$1" | awk '$1 == "WM_LBUTTONDOWN" {sub(/^t=/, "", $NF); print $NF}'; }
+presses_since() {
+    log_lines_after "$target_log" "$1" | awk '$1 == "WM_LBUTTONDOWN" {sub(/^t=/, "", $NF); print $NF}'
+}
 presses_reached() { [ "$(presses_since "$1" | wc -l)" -ge "$2" ]; }
 
-# sleep_through_run PERIOD PRESSES: waits out a run without looking at it: polling the log while it runs
-# would take the CPU from the programs measured.
-sleep_through_run() { sleep "$(awk -v p="$1" -v n="$2" 'BEGIN {print p * n / 1000}')"; }
+# watch_machine_start SECONDS, then watch_machine_end: a native thread that wakes every 5 ms beside a run
+# tells whether the machine itself stalled during it; machine_figures gets "machine: N wake-ups over 1 ms
+# late, at most X ms".
+watch_machine_start() {
+    "$E2E_DIR/native_wakeups" "$(awk -v s="$1" 'BEGIN {printf "%d", s * 200}')" 5 >"$E2E_DIR/machine.txt" &
+    watch_pid=$!
+}
+watch_machine_end() {
+    wait "$watch_pid"
+    machine_figures=$(awk '{split($0, f, /[ =]/)
+        printf "machine: %d wake-ups over 1 ms late, at most %.1f ms", f[8], f[6] / 1000}' "$E2E_DIR/machine.txt")
+}
+
+# run_seconds PERIOD PRESSES [EXTRA_S]: how long a run of PRESSES presses lasts, and EXTRA_S more. The
+# runs are waited out without looking at them: polling the log, or starting any process, while a run is
+# under way takes the CPU from the programs measured and shows in their timing.
+run_seconds() { awk -v p="$1" -v n="$2" -v extra="${3:-0}" 'BEGIN {print p * n / 1000 + extra}'; }
 
 # tapwick_presses MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES TIMES_FILE: a run of Tapwick's left clicks on
 # the target, F8 to start and F10 once PRESSES presses came; their times go to TIMES_FILE, the run's
-# cost (run_cost) to run_cost_figures. Tapwick stays open, idle.
+# cost (run_cost) to run_cost_figures, the machine's stalls (watch_machine_end) to machine_figures.
+# Tapwick stays open, idle.
 tapwick_presses() {
-    local before
+    local before run_s
     e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD "$1"
     e2e_reg_add "$OPTIONS_KEY" DelayHours REG_SZ 0
     e2e_reg_add "$OPTIONS_KEY" DelayMins REG_SZ 0
@@ -163,31 +185,37 @@ tapwick_presses() {
     xdotool click 1
     sleep 1
     before=$(wc -l <"$target_log")
+    run_s=$(run_seconds "$4" "$5" 0.2) # the first press comes one base period after the key
+    watch_machine_start "$run_s"
     cost_begin "$TAPWICK_PID"
     e2e_key F8
-    e2e_wait 5 presses_reached "$before" 1 || fail "no press within 5 s of F8 ($(e2e_screenshot no-press))"
-    sleep_through_run "$4" "$5"
-    e2e_wait 20 presses_reached "$before" "$5" ||
-        fail "Tapwick gave $(presses_since "$before" | wc -l) of $5 presses at $4 ms"
+    sleep "$run_s"
     run_cost_figures=$(run_cost "$TAPWICK_PID")
+    watch_machine_end
+    e2e_wait 20 presses_reached "$before" "$5" ||
+        fail "Tapwick gave $(presses_since "$before" | wc -l) of $5 presses at $4 ms ($(e2e_screenshot few-presses))"
     e2e_key F10
     presses_since "$before" | head -n "$5" >"$6"
 }
 
 # reference_presses PERIOD PRESSES TIMES_FILE: the same from the SetTimer reference.
 reference_presses() {
-    local log=$E2E_DIR/reference-$1ms.log before pid
+    local log=$E2E_DIR/reference-$1ms.log before pid delay_s=2 run_s
     : >"$log"
+    run_s=$(run_seconds "$1" "$2" 0.2) # counted, as Tapwick's, from 0.2 s before the first press
     before=$(wc -l <"$target_log")
     wine "$E2E_BUILD/bench_reference_clicker.exe" --period "$1" --presses "$2" --log "Z:$log" \
-        >>"$E2E_DIR/reference.out" 2>&1 &
+        --delay $((delay_s * 1000)) >>"$E2E_DIR/reference.out" 2>&1 &
     pid=$!
     E2E_WINE_PIDS+=("$pid")
-    e2e_wait "$E2E_WAIT_WINDOW_S" grep -q '^START ' "$log" || fail "the reference clicker did not start"
+    e2e_wait "$E2E_WAIT_WINDOW_S" grep -q '^READY ' "$log" || fail "the reference clicker did not start"
+    sleep "$((delay_s - 1)).8"
+    watch_machine_start "$run_s"
     cost_begin "$pid"
-    sleep_through_run "$1" "$2"
-    e2e_wait 20 grep -q '^DONE ' "$log" || fail "the reference clicker did not finish"
+    sleep "$run_s"
     run_cost_figures=$(run_cost "$pid")
+    watch_machine_end
+    e2e_wait 20 grep -q '^DONE ' "$log" || fail "the reference clicker did not finish"
     end_program "$pid"
     presses_since "$before" | head -n "$2" >"$3"
 }
@@ -208,22 +236,26 @@ idle_after_run_s=10
 skipped_text() { [ "$1" -eq 0 ] || echo " after $1 skipped deadlines"; }
 
 timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
-    local label=$1 period=$5 presses=$6 verdict=no t_cost r_cost
+    local label=$1 period=$5 presses=$6 p99_met=no last_met=no t_cost r_cost t_machine r_machine
     local t_times=$E2E_DIR/tapwick-${5}ms.times r_times=$E2E_DIR/reference-${5}ms.times
     note "click timing: $label, $presses presses"
     tapwick_presses "$2" "$3" "$4" "$period" "$presses" "$t_times"
     t_cost=$run_cost_figures
+    t_machine=$machine_figures
     if [ "$period" -eq 1000 ]; then idle_after_run_row; fi
     end_program "$TAPWICK_PID"
     reference_presses "$period" "$presses" "$r_times"
     r_cost=$run_cost_figures
-    read -r t_med t_p99 t_max t_last t_skipped < <(timing_stats "$period" "$t_times")
-    read -r r_med r_p99 r_max r_last r_skipped < <(timing_stats "$period" "$r_times")
-    if awk -v p="$t_p99" -v l="$t_last" 'BEGIN {exit !(p <= 1 && l <= 2 && l >= -2)}'; then verdict=yes; fi
-    row 1 "$label, $presses presses: \\|gap − period\\| median / p99 / max; last press vs schedule" \
-        "$t_med / $t_p99 / $t_max ms; $t_last ms$(skipped_text "$t_skipped")" \
-        "$r_med / $r_p99 / $r_max ms; $r_last ms$(skipped_text "$r_skipped")" \
-        "p99: $(ratio "$t_p99" "$r_p99")" "p99 ≤ 1 ms, last within 2 ms" "$verdict"
+    r_machine=$machine_figures
+    read -r t_med t_p99 t_max t_within t_last t_skipped < <(timing_stats "$period" "$t_times")
+    read -r r_med r_p99 r_max r_within r_last r_skipped < <(timing_stats "$period" "$r_times")
+    if awk -v p="$t_p99" 'BEGIN {exit !(p <= 1)}'; then p99_met=yes; fi
+    if awk -v l="$t_last" 'BEGIN {exit !(l <= 2 && l >= -2)}'; then last_met=yes; fi
+    local measure="\\|gap − period\\| median / p99 / max, share within 1 ms; last press vs schedule"
+    row 1 "$label, $presses presses: $measure" \
+        "$t_med / $t_p99 / $t_max ms, $t_within %; $t_last ms$(skipped_text "$t_skipped"); $t_machine" \
+        "$r_med / $r_p99 / $r_max ms, $r_within %; $r_last ms$(skipped_text "$r_skipped"); $r_machine" \
+        "p99: $(ratio "$t_p99" "$r_p99")" "p99 ≤ 1 ms; last within 2 ms" "$p99_met; $last_met"
     if [ "$period" -eq 20 ]; then
         read -r t_pct t_wakes <<<"$t_cost"
         read -r r_pct r_wakes <<<"$r_cost"
@@ -242,7 +274,8 @@ timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 40
     echo "Tapwick benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'): $(nproc) cores," \
         "$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1), $(wine --version 2>/dev/null), Xvfb;" \
         "load average $load_before at the start, $(cut -d ' ' -f 1 /proc/loadavg) at the end." \
-        "One Wine thread waking from a waitable timer every 20 ms was late by $floor_text."
+        "One thread sleeping to a deadline every 5 ms, 1000 times, woke late by $native_floor as a native" \
+        "Linux thread, by $wine_floor as a Wine thread on a waitable timer."
     echo
     echo "| Measure | Tapwick | Reference | Tapwick ÷ reference | Aim | Met |"
     echo "|---|---|---|---|---|---|"

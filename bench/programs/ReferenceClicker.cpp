@@ -1,9 +1,11 @@
 // The yardstick of the click-timing benchmark: full left clicks (press, Sleep(15), release) where the
 // pointer is, driven by a plain SetTimer at the given period, as a program that trusts the system's own
 // timer would click.
-//   bench_reference_clicker --period MS --presses N --log PATH
-// Appends "START t=<us>" to PATH when the timer is set and "DONE t=<us>" after the N-th click, on the
-// clock of the click target's log, then idles until it is ended, so that its counters can still be read.
+//   bench_reference_clicker --period MS --presses N --log PATH [--delay MS]
+// Appends "READY t=<us>" to PATH once it runs, "START t=<us>" when it sets the timer, --delay MS after
+// that, and "DONE t=<us>" after the N-th click, on the clock of the click target's log, then idles until
+// it is ended, so that its counters can still be read. The delay lets whoever watches for READY stop
+// watching before the clicks begin.
 #include "ButtonLog.h"
 
 #include <windows.h>
@@ -22,6 +24,7 @@ constexpr DWORD kPressMs = 15;
 struct Options {
     UINT periodMs = 0;
     int presses = 0;
+    DWORD delayMs = 0;
     std::wstring logPath;
 };
 
@@ -49,6 +52,8 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options) {
             options.periodMs = static_cast<UINT>(number);
         else if (name == L"--presses" && ParsePositive(argv[i + 1], number))
             options.presses = static_cast<int>(number);
+        else if (name == L"--delay" && ParsePositive(argv[i + 1], number))
+            options.delayMs = static_cast<DWORD>(number);
         else
             return false;
     }
@@ -100,7 +105,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // Message-only: the clicks must land on the window under the pointer, never on this one.
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   instance, &state);
-    if (window == nullptr || SetTimer(window, kClickTimer, options.periodMs, nullptr) == 0)
+    if (window == nullptr)
+        return 3;
+    state.log.Event("READY");
+    Sleep(options.delayMs);
+    if (SetTimer(window, kClickTimer, options.periodMs, nullptr) == 0)
         return 3;
     state.log.Event("START");
 

@@ -246,15 +246,21 @@ e2e_click_control() {
         (class == "class=" || $2 == class) {
             split(substr($3, 6), r, /[,x]/); print r[1], r[2], r[3], r[4]; exit}')
     [ -n "$x" ] || return 1
-    xdotool mousemove --sync "$((x + w / 2))" "$((y + h / 2))" click 1
+    e2e_pointer_to "$((x + w / 2))" "$((y + h / 2))"
+    xdotool click 1
 }
 
 # tapwick_status WIN: the text of the main window's status line.
 tapwick_status() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=Static .* text=\( Status:.*\)/\1/p'; }
 
 # e2e_pointer_to X Y: moves the pointer to a screen point. Keys reach Wine's hotkeys only while the
-# pointer is over one of its windows.
-e2e_pointer_to() { xdotool mousemove --sync "$1" "$2"; }
+# pointer is over one of its windows. (A --sync move to where the pointer already is waits for a motion
+# that never comes.)
+e2e_pointer_to() {
+    local at
+    at=$(xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p')
+    [ "$at" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
 
 # e2e_key KEY...: presses and releases each key.
 e2e_key() { xdotool key "$@"; }
@@ -277,7 +283,8 @@ e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 tapwick_close_box() {
     local x y w h
     read -r x y w h < <(e2e_geometry "$1")
-    xdotool mousemove --sync $((x + w - 12)) $((y + 12)) click 1
+    e2e_pointer_to $((x + w - 12)) $((y + 12))
+    xdotool click 1
 }
 
 tapwick_shown() { e2e_window_of "$E2E_TITLE" "$TAPWICK_PID" >/dev/null; }
@@ -297,7 +304,8 @@ tray_click_icon() {
     local ox oy
     read -r ox oy < <(e2e_client_origin "$1")
     [ -n "$ox" ] || return 1
-    xdotool mousemove --sync $((ox + 20 * $2 - 10)) $((oy + 10)) click --repeat "${4:-1}" --delay 100 "$3"
+    e2e_pointer_to $((ox + 20 * $2 - 10)) $((oy + 10))
+    xdotool click --repeat "${4:-1}" --delay 100 "$3"
 }
 
 # tray_menu_choose N COUNT: clicks item N (from 1) of the COUNT items of Tapwick's open popup menu,
@@ -307,7 +315,8 @@ tray_menu_choose() {
     e2e_wait 10 tapwick_menu >/dev/null || return 1
     menu=$(tapwick_menu)
     read -r x y w h < <(e2e_geometry "$menu")
-    xdotool mousemove --sync $((x + w / 2)) $((y + h * (2 * $1 - 1) / (2 * $2))) click 1
+    e2e_pointer_to $((x + w / 2)) $((y + h * (2 * $1 - 1) / (2 * $2)))
+    xdotool click 1
 }
 
 tapwick_menu() {

@@ -28,7 +28,6 @@ rewritten_at_start() {
     [ "$(run_value)" = "$want" ] || fail "the entry seeded as $2 reads \"$(run_value)\" after start, expected $want"
     e2e_click_control "$win" Sair || fail "no \"Sair\" button to click"
     e2e_wait_exit "$TAPWICK_PID" 15 || fail "Tapwick still runs 15 s after \"Sair\""
-    xdotool mousemove 0 0 # the next "Sair" lies here again, and a --sync move to where the pointer is waits long
 }
 
 rewritten_at_start "$TAPWICK_EXE" REG_SZ '"C:\Arquivos de Programas\Tapwick\Tapwick.exe"'

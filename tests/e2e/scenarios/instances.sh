@@ -6,6 +6,10 @@ e2e_begin "$@"
 
 log=$E2E_DIR/target.log
 target_start "$log" --title "Click Target" --rect 20,40,320,240
+read -r tx ty < <(target_client_origin "$log")
+# The pointer goes onto the target before Tapwick's windows open: a window that opens under the pointer
+# may hand Wine that older position late, and the clicks would go there.
+e2e_pointer_to $((tx + 150)) $((ty + 100))
 tapwick_start
 first=$TAPWICK_PID
 win1=$(tapwick_wait_window)
@@ -21,8 +25,6 @@ hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 
 [ "$(hotkeys_of "$win2")" = "0x0177 0x0178 0x0179 " ] ||
     fail "the second copy shows hotkeys $(hotkeys_of "$win2"), expected Shift+F8, Shift+F9, Shift+F10"
 
-read -r tx ty < <(target_client_origin "$log")
-e2e_pointer_to $((tx + 150)) $((ty + 100))
 left_on() { [ "$(tapwick_status "$1")" = " Status: clique esquerdo ativado" ]; }
 left_off() { ! left_on "$1"; }
 # run_by KEYS STOP_KEYS WIN OTHER: KEYS start a run of WIN's copy alone, which clicks; STOP_KEYS end it.

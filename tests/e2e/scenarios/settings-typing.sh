@@ -33,7 +33,8 @@ advanced_on() { [ "$(advanced_states)" = "1111 1 1 1 1 1 0" ]; }
 e2e_wait 5 advanced_on || fail "\"Avançado\": the fields, labels, re-press box read enabled $(advanced_states)"
 
 read -r mx my mh _ < <(delay_fields | sed -n 2p)
-xdotool mousemove --sync $((mx + 16)) $((my + mh / 2)) click 1
+e2e_pointer_to $((mx + 16)) $((my + mh / 2))
+xdotool click 1
 e2e_key a x minus space period
 sleep 0.5
 [ "$(minutes_text)" = 0 ] || fail "letters typed into minutes left \"$(minutes_text)\""
