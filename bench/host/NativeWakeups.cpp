@@ -12,9 +12,13 @@
 
 namespace {
 
-long long Nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
+long long Nanoseconds(const timespec& t) {
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
 
-timespec FromNanoseconds(long long ns) { return {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}; }
+timespec FromNanoseconds(long long ns) {
+    return {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000};
+}
 
 } // namespace
 

@@ -3,34 +3,21 @@
 
 namespace {
 
-// Left, top, width and height within the parent.
-struct Box {
-    int left, top, width, height;
-};
-
 class LayoutBuilder {
 public:
     explicit LayoutBuilder(FormLayout& layout) : layout_(layout) {}
 
     // Focusable controls take the tab order in the order they are added.
-    ControlDesc& Add(ControlKind kind, std::string name, std::string parent, Box box, std::string caption,
+    ControlDesc& Add(ControlKind kind, std::string name, std::string parent, TBounds box, std::string caption,
                      TControl* model) {
-        ControlDesc desc;
-        desc.Kind = kind;
-        desc.Name = std::move(name);
-        desc.Parent = std::move(parent);
-        desc.Left = box.left;
-        desc.Top = box.top;
-        desc.Width = box.width;
-        desc.Height = box.height;
+        ControlDesc desc = PlaceControl(kind, std::move(name), std::move(parent), box, model);
         desc.Caption = std::move(caption);
-        desc.Model = model;
         if (kind != ControlKind::Label && kind != ControlKind::GroupBox)
             desc.TabOrder = nextTab_++;
         return layout_.Controls.emplace_back(std::move(desc));
     }
 
-    ControlDesc& AddGroupBox(std::string name, std::string parent, Box box, std::string caption,
+    ControlDesc& AddGroupBox(std::string name, std::string parent, TBounds box, std::string caption,
                              TAlign align = TAlign::None) {
         ControlDesc& desc =
             Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption), nullptr);
@@ -38,7 +25,7 @@ public:
         return desc;
     }
 
-    void AddLabel(TLabel& label, std::string name, std::string parent, Box box) {
+    void AddLabel(TLabel& label, std::string name, std::string parent, TBounds box) {
         Add(ControlKind::Label, std::move(name), std::move(parent), box, label.Caption(), &label);
     }
 
@@ -58,55 +45,54 @@ FormLayout TfrmConfiguracoes::Layout() {
     layout.MaximizeBox = true;
     LayoutBuilder add(layout);
 
-    add.AddGroupBox("GroupBox1", "", Box(0, 0, 0, 73), "  Configurações Gerais  ", TAlign::Top);
-    add.Add(ControlKind::CheckBox, "ckbEsconder", "GroupBox1", Box(16, 32, 137, 17), "Esconder ao Executar",
+    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 73}, "  Configurações Gerais  ", TAlign::Top);
+    add.Add(ControlKind::CheckBox, "ckbEsconder", "GroupBox1", {16, 32, 137, 17}, "Esconder ao Executar",
             &ckbEsconder);
-    add.Add(ControlKind::CheckBox, "ckbExibir", "GroupBox1", Box(176, 32, 137, 17),
-            "Exibir ao parar Execução", &ckbExibir);
-    add.Add(ControlKind::CheckBox, "ckbIniciaWindows", "GroupBox1", Box(336, 32, 137, 17),
+    add.Add(ControlKind::CheckBox, "ckbExibir", "GroupBox1", {176, 32, 137, 17}, "Exibir ao parar Execução",
+            &ckbExibir);
+    add.Add(ControlKind::CheckBox, "ckbIniciaWindows", "GroupBox1", {336, 32, 137, 17},
             "Iniciar com o Windows", &ckbIniciaWindows);
 
-    add.AddGroupBox("GroupBox2", "", Box(0, 73, 0, 160), "  Opções do Mouse  ", TAlign::Top);
-    add.Add(ControlKind::CheckBox, "ckbBackgroundWindow", "GroupBox2", Box(16, 24, 129, 17),
+    add.AddGroupBox("GroupBox2", "", {0, 73, 0, 160}, "  Opções do Mouse  ", TAlign::Top);
+    add.Add(ControlKind::CheckBox, "ckbBackgroundWindow", "GroupBox2", {16, 24, 129, 17},
             "Clicar em Background", &ckbBackgroundWindow)
         .Hint = "Permite executar o Tapwick em um programa mesmo que esteja inativo (minimizado, sem foco)";
-    add.Add(ControlKind::RadioGroup, "RadioGroup1", "GroupBox2", Box(16, 48, 201, 97),
+    add.Add(ControlKind::RadioGroup, "RadioGroup1", "GroupBox2", {16, 48, 201, 97},
             "  Intervalo entre Cliques  ", &RadioGroup1);
-    add.Add(ControlKind::CheckBox, "ckbFixaPonteiro", "GroupBox2", Box(224, 56, 153, 17),
+    add.Add(ControlKind::CheckBox, "ckbFixaPonteiro", "GroupBox2", {224, 56, 153, 17},
             "Fixar posição do ponteiro", &ckbFixaPonteiro)
         .Hint =
         "O ponteiro do mouse volta pra posição original antes de clicar.  Não funciona em BackGround.";
-    add.Add(ControlKind::CheckBox, "ckbReativaClique", "GroupBox2", Box(224, 80, 201, 17),
+    add.Add(ControlKind::CheckBox, "ckbReativaClique", "GroupBox2", {224, 80, 201, 17},
             "Reativar botão pressionado (a cada:)", &ckbReativaClique)
         .Hint = "Apenas para o modo \"Simular botão pressionado\". Executa um novo Clique e o mantém "
                 "pressionado a cada X tempo determinado.";
-    add.AddLabel(lblIntAv1, "lblIntAv1", "GroupBox2", Box(224, 104, 96, 13));
-    add.Add(ControlKind::Edit, "edtDelayHoras", "GroupBox2", Box(224, 120, 33, 21), "0", &edtDelayHoras);
-    add.AddLabel(lblIntAv2, "lblIntAv2", "GroupBox2", Box(259, 128, 26, 13));
-    add.Add(ControlKind::Edit, "edtDelayMinutos", "GroupBox2", Box(296, 120, 33, 21), "0", &edtDelayMinutos);
-    add.AddLabel(lblIntAv3, "lblIntAv3", "GroupBox2", Box(331, 128, 36, 13));
-    add.Add(ControlKind::Edit, "edtDelaySegundos", "GroupBox2", Box(376, 120, 33, 21), "0",
-            &edtDelaySegundos);
-    add.AddLabel(lblIntAv4, "lblIntAv4", "GroupBox2", Box(411, 128, 46, 13));
-    add.Add(ControlKind::Edit, "edtDelayMiliSegundos", "GroupBox2", Box(472, 120, 33, 21), "0",
+    add.AddLabel(lblIntAv1, "lblIntAv1", "GroupBox2", {224, 104, 96, 13});
+    add.Add(ControlKind::Edit, "edtDelayHoras", "GroupBox2", {224, 120, 33, 21}, "0", &edtDelayHoras);
+    add.AddLabel(lblIntAv2, "lblIntAv2", "GroupBox2", {259, 128, 26, 13});
+    add.Add(ControlKind::Edit, "edtDelayMinutos", "GroupBox2", {296, 120, 33, 21}, "0", &edtDelayMinutos);
+    add.AddLabel(lblIntAv3, "lblIntAv3", "GroupBox2", {331, 128, 36, 13});
+    add.Add(ControlKind::Edit, "edtDelaySegundos", "GroupBox2", {376, 120, 33, 21}, "0", &edtDelaySegundos);
+    add.AddLabel(lblIntAv4, "lblIntAv4", "GroupBox2", {411, 128, 46, 13});
+    add.Add(ControlKind::Edit, "edtDelayMiliSegundos", "GroupBox2", {472, 120, 33, 21}, "0",
             &edtDelayMiliSegundos);
-    add.AddLabel(lblIntAv5, "lblIntAv5", "GroupBox2", Box(507, 128, 63, 13));
-    add.AddGroupBox("GroupBox5", "GroupBox2", Box(472, 48, 105, 57), " Limite de Cliques ");
-    add.Add(ControlKind::Edit, "edtLimiteCliques", "GroupBox5", Box(16, 24, 65, 21), "0", &edtLimiteCliques)
+    add.AddLabel(lblIntAv5, "lblIntAv5", "GroupBox2", {507, 128, 63, 13});
+    add.AddGroupBox("GroupBox5", "GroupBox2", {472, 48, 105, 57}, " Limite de Cliques ");
+    add.Add(ControlKind::Edit, "edtLimiteCliques", "GroupBox5", {16, 24, 65, 21}, "0", &edtLimiteCliques)
         .Hint = "\"0\" = Sem Limites";
 
-    add.AddGroupBox("GroupBox3", "", Box(0, 233, 0, 64), "  Teclas de Atalho  ", TAlign::Top);
-    add.Add(ControlKind::HotKey, "hokLeft", "GroupBox3", Box(16, 32, 60, 19), "", &hokLeft);
-    add.AddLabel(Label1, "Label1", "GroupBox3", Box(80, 35, 77, 13));
-    add.Add(ControlKind::HotKey, "hokRight", "GroupBox3", Box(176, 32, 60, 19), "", &hokRight);
-    add.AddLabel(Label2, "Label2", "GroupBox3", Box(240, 35, 62, 13));
-    add.Add(ControlKind::HotKey, "hokCancel", "GroupBox3", Box(336, 32, 60, 19), "", &hokCancel);
-    add.AddLabel(Label3, "Label3", "GroupBox3", Box(400, 35, 76, 13));
+    add.AddGroupBox("GroupBox3", "", {0, 233, 0, 64}, "  Teclas de Atalho  ", TAlign::Top);
+    add.Add(ControlKind::HotKey, "hokLeft", "GroupBox3", {16, 32, 60, 19}, "", &hokLeft);
+    add.AddLabel(Label1, "Label1", "GroupBox3", {80, 35, 77, 13});
+    add.Add(ControlKind::HotKey, "hokRight", "GroupBox3", {176, 32, 60, 19}, "", &hokRight);
+    add.AddLabel(Label2, "Label2", "GroupBox3", {240, 35, 62, 13});
+    add.Add(ControlKind::HotKey, "hokCancel", "GroupBox3", {336, 32, 60, 19}, "", &hokCancel);
+    add.AddLabel(Label3, "Label3", "GroupBox3", {400, 35, 76, 13});
 
-    add.AddGroupBox("GroupBox4", "", Box(0, 0, 0, 58), "  Confirma alterações  ", TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", Box(16, 24, 75, 25), "Confirma", &bbtConfirma)
+    add.AddGroupBox("GroupBox4", "", {0, 0, 0, 58}, "  Confirma alterações  ", TAlign::Bottom);
+    add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", {16, 24, 75, 25}, "Confirma", &bbtConfirma)
         .Glyph = "BTNCONFIRMA";
-    add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", Box(104, 24, 75, 25), "Cancela", &bbtCancela)
+    add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25}, "Cancela", &bbtCancela)
         .Glyph = "BTNCANCELA";
     return layout;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using TColor = std::uint32_t; // $00BBGGRR; values with bit 31 set name a system colour
@@ -49,6 +50,26 @@ struct ControlDesc {
     std::string Glyph; // resource name of a button picture
     TControl* Model = nullptr;
 };
+
+// Where a control lies within its parent.
+struct TBounds {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// A description with what every control of a layout has; the rest keeps its defaults.
+inline ControlDesc PlaceControl(ControlKind kind, std::string name, std::string parent, TBounds bounds,
+                                TControl* model) {
+    ControlDesc desc;
+    desc.Kind = kind;
+    desc.Name = std::move(name);
+    desc.Parent = std::move(parent);
+    desc.Left = bounds.Left;
+    desc.Top = bounds.Top;
+    desc.Width = bounds.Width;
+    desc.Height = bounds.Height;
+    desc.Model = model;
+    return desc;
+}
 
 struct FormLayout {
     std::string Caption;

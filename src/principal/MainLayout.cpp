@@ -14,16 +14,7 @@ TFont Font(int height, TColor color, bool bold = false) {
 
 ControlDesc OnPanel(ControlKind kind, std::string name, int left, int top, int width, int height,
                     TControl& model) {
-    ControlDesc desc;
-    desc.Kind = kind;
-    desc.Name = std::move(name);
-    desc.Parent = "Panel1";
-    desc.Left = left;
-    desc.Top = top;
-    desc.Width = width;
-    desc.Height = height;
-    desc.Model = &model;
-    return desc;
+    return PlaceControl(kind, std::move(name), "Panel1", {left, top, width, height}, &model);
 }
 
 ControlDesc Label(std::string name, TLabel& model, int left, int top, int width, int height, TFont font) {
