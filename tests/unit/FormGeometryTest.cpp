@@ -5,16 +5,9 @@
 
 namespace {
 
-ControlDesc Desc(ControlKind kind, std::string name, std::string parent, TRect box,
+ControlDesc Desc(ControlKind kind, std::string name, std::string parent, TBounds box,
                  TAlign align = TAlign::None, int tabOrder = -1) {
-    ControlDesc d;
-    d.Kind = kind;
-    d.Name = std::move(name);
-    d.Parent = std::move(parent);
-    d.Left = box.Left;
-    d.Top = box.Top;
-    d.Width = box.Right;
-    d.Height = box.Bottom;
+    ControlDesc d = PlaceControl(kind, std::move(name), std::move(parent), box, nullptr);
     d.Align = align;
     d.TabOrder = tabOrder;
     return d;
