@@ -11,12 +11,11 @@ median() {
 }
 
 # timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX WITHIN LAST SKIPPED" from press times in microseconds:
-# the median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms, and
-# the share of gaps within 1 ms of the period, in per cent; how
-# far the last press lies, in ms, from the schedule origin + k × period; and how many deadlines passed
-# without a press (a timer that skips the deadlines it missed rather than clicking twice in a row). The
-# target's clock does not see the run start, so the origin is the latest that none of the first ten
-# presses precedes.
+# the median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms;
+# the share of gaps within 1 ms of the period, in per cent; how far the last press lies, in ms, from the
+# schedule origin + k × period; and how many deadlines passed without a press (a timer that skips the
+# deadlines it missed rather than clicking twice in a row). The target's clock does not see the run
+# start, so the origin is the latest that none of the first ten presses precedes.
 timing_stats() {
     local last
     last=$(awk -v p="$1" 'NR == 1 {first = $1}
