@@ -207,11 +207,23 @@ e2e_wait_window() {
 }
 
 e2e_window_of() { # TITLE PID
-    xdotool search --all --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+    xdotool search --all --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null | e2e_on_screen | head -n 1 | grep .
 }
 
 # e2e_windows TITLE: prints every visible X window with exactly that title, of any process.
-e2e_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+e2e_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | e2e_on_screen || true; }
+
+# e2e_on_screen: of the X windows on stdin, those that can be seen. Wine maps a program's windows that
+# lie far off the screen too, such as the one that only stands for Tapwick's taskbar button.
+e2e_on_screen() {
+    local id x y w h
+    while read -r id; do
+        read -r x y w h < <(e2e_geometry "$id")
+        if [ "${w:-0}" -gt 1 ] && [ "${h:-0}" -gt 1 ] && [ "${x:-0}" -gt -10000 ] && [ "${y:-0}" -gt -10000 ]; then
+            echo "$id"
+        fi
+    done
+}
 
 # e2e_geometry WIN: prints "X Y WIDTH HEIGHT" of an X window on the screen. Where Wine draws the frames
 # (always here), that is the Windows window's outer rectangle.
@@ -286,6 +298,12 @@ tapwick_close_box() {
     e2e_pointer_to $((x + w - 12)) $((y + 12))
     xdotool click 1
 }
+
+# taskbar_buttons: how many taskbar buttons bear Tapwick's title.
+taskbar_buttons() { e2e_inspect "$E2E_TITLE" | grep -c '^WINDOW .* taskbar=1 ' || true; }
+
+# taskbar_do close|minimize|restore: what the taskbar does to Tapwick's button (tests/e2e/inspect).
+taskbar_do() { wine "$E2E_BUILD/tapwick_inspect.exe" --taskbar "$1" "$E2E_TITLE" >/dev/null 2>&1; }
 
 tapwick_shown() { e2e_window_of "$E2E_TITLE" "$TAPWICK_PID" >/dev/null; }
 tapwick_hidden() { ! tapwick_shown; }

@@ -54,11 +54,14 @@ void TApplication::AdoptMainForm(std::unique_ptr<TForm> form, IDialogs& dialogs)
     mainWindow_ = std::make_unique<FormWindow>(*mainForm_, dialogs);
     mainWindow_->OnClose = [this] { Terminate(); };
     try {
-        mainWindow_->Create(nullptr);
+        taskbarButton_ = std::make_unique<TaskbarButton>(title_);
+        mainWindow_->Create(taskbarButton_->Hwnd());
     } catch (...) {
         DestroyMainForm();
         throw;
     }
+    taskbarButton_->SetMainWindow(mainWindow_->Hwnd());
+    mainWindow_->SetTaskbarButton(taskbarButton_.get());
     shell_.SetMainWindow(mainWindow_.get());
     Guarded(dialogs, [&] { mainForm_->FormCreate(); });
     if (!terminated_)
@@ -100,5 +103,6 @@ void TApplication::DestroyMainForm() {
         shell_.SetMainWindow(nullptr);
         mainWindow_.reset();
     }
+    taskbarButton_.reset();
     mainForm_.reset();
 }

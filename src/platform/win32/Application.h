@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Platform.h"
 #include "platform/win32/FormWindow.h"
+#include "platform/win32/TaskbarButton.h"
 
 #include <memory>
 #include <string>
@@ -52,7 +53,8 @@ private:
     Win32Shell& shell_;
     std::string title_;
     std::unique_ptr<TForm> mainForm_;
-    std::unique_ptr<FormWindow> mainWindow_; // after mainForm_: goes first
+    std::unique_ptr<TaskbarButton> taskbarButton_; // owns the main window's window: goes after it
+    std::unique_ptr<FormWindow> mainWindow_;       // after mainForm_: goes first
     bool terminated_ = false;
     int exitCode_ = 0;
 };

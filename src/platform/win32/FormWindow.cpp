@@ -348,12 +348,21 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         taskbarCreated_ && message == taskbarCreated_ ? Msg::TaskbarCreated : message;
     bool handled = false;
     Guarded(dialogs_, [&] { handled = form_.WndProc(portable, wParam, lParam); });
-    return handled ? 0 : DefWindowProcW(window, message, wParam, lParam);
+    if (handled)
+        return 0;
+    // Minimized, the program is its taskbar button alone.
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE && taskbar_) {
+        taskbar_->Minimize();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void FormWindow::Show() {
     if (!hwnd_)
         return;
+    if (taskbar_)
+        taskbar_->Show();
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
 }
@@ -364,6 +373,8 @@ void FormWindow::Destroy() {
 }
 
 void FormWindow::ShowApplicationIcon(HICON big, HICON small) {
+    if (taskbar_)
+        taskbar_->SetIcons(big, small);
     if (!hwnd_)
         return;
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
@@ -381,8 +392,9 @@ WindowHandle FormWindow::Handle() {
     return ToWindowHandle(hwnd_);
 }
 
+// Minimized counts as shown: the window is only waiting on its taskbar button.
 bool FormWindow::Visible() {
-    return hwnd_ && IsWindowVisible(hwnd_);
+    return hwnd_ && (IsWindowVisible(hwnd_) || (taskbar_ && taskbar_->Minimized()));
 }
 
 // Shown again from the notification area (or from the taskbar after a minimize) on top of the others,
@@ -390,9 +402,15 @@ bool FormWindow::Visible() {
 void FormWindow::SetVisible(bool visible) {
     if (!hwnd_)
         return;
-    if (!visible)
+    if (!visible) {
         ShowWindow(hwnd_, SW_HIDE);
-    else if (IsIconic(hwnd_))
+        if (taskbar_)
+            taskbar_->Hide();
+        return;
+    }
+    if (taskbar_)
+        taskbar_->Show();
+    if (IsIconic(hwnd_))
         ShowWindow(hwnd_, SW_RESTORE);
     else if (!IsWindowVisible(hwnd_))
         SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/win32/ControlBindings.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/TaskbarButton.h"
 
 #include <windows.h>
 
@@ -35,6 +36,9 @@ public:
 
     // What a close request does: end the program, or a modal loop.
     std::function<void()> OnClose;
+
+    // The main window's taskbar button, which owns it: it shows, hides and minimizes with the window.
+    void SetTaskbarButton(TaskbarButton* button) { taskbar_ = button; }
 
     // The application icon: on the taskbar button always, in the title bar until the window has an icon
     // of its own.
@@ -79,4 +83,5 @@ private:
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;
     UINT taskbarCreated_ = 0;
+    TaskbarButton* taskbar_ = nullptr;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/Errors.h"
 #include "platform/Platform.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/PreciseTimer.h"
 #include "platform/win32/TimerSchedule.h"
-#include "platform/win32/Handles.h"
 
 #include <windows.h>
 
@@ -38,21 +38,6 @@ public:
 
 private:
     CRITICAL_SECTION section_;
-};
-
-class UniqueWindow {
-public:
-    explicit UniqueWindow(HWND window) : window_(window) {}
-    UniqueWindow(const UniqueWindow&) = delete;
-    UniqueWindow& operator=(const UniqueWindow&) = delete;
-    ~UniqueWindow() {
-        if (window_)
-            DestroyWindow(window_);
-    }
-    HWND Get() const { return window_; }
-
-private:
-    HWND window_;
 };
 
 } // namespace
@@ -197,7 +182,7 @@ private:
     std::vector<Entry> entries_;
     std::uintptr_t lastGeneration_ = 0;
     bool quitting_ = false;
-    UniqueWindow window_;
+    OwnedWindow window_;
     UniqueHandle wake_;
     PreciseTimer timer_;
     UniqueHandle thread_; // last: it runs on everything above

@@ -1,11 +1,16 @@
 // Prints what a test cannot read off a screenshot: each top-level window with a given title, where its
-// client area lies, and every window inside it with its class, state and text.
+// client area lies, whether the taskbar shows a button for it, and every window inside it with its
+// class, state and text.
 //   tapwick_inspect.exe TITLE
 // One line per window, in UTF-8, rectangles in screen pixels as X,Y,WxH:
-//   WINDOW rect=... client=... visible=N style=0xHHHHHHHH text=TITLE
+//   WINDOW rect=... client=... visible=N style=0xHHHHHHHH taskbar=N text=TITLE
 //   CHILD class=NAME rect=... visible=N enabled=N [checked=N] [hotkey=0xHHHH] [icon=N] text=TEXT
 // icon= tells whether an icon static (a message box's, say) holds an icon.
 // Line breaks inside a text print as \r and \n. The exit status is 1 when no window has that title.
+//   tapwick_inspect.exe --taskbar close|minimize|restore TITLE
+// Does to the taskbar button titled TITLE what the taskbar does: Close in its menu, or a click on it
+// while its program is in front (minimize) or minimized (restore), each a WM_SYSCOMMAND to the window
+// the button stands for. The exit status is 1 when the taskbar has no such button.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -85,15 +90,46 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
     return TRUE;
 }
 
+// The taskbar's rule: a button for each visible window that is unowned or asks for one, unless it is a
+// tool window.
+bool HasTaskbarButton(HWND window) {
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    return IsWindowVisible(window) && !(exStyle & WS_EX_TOOLWINDOW) &&
+           ((exStyle & WS_EX_APPWINDOW) || !GetWindow(window, GW_OWNER));
+}
+
+std::wstring TitleOf(HWND window) {
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    return title;
+}
+
 struct Search {
     std::wstring title;
     int found = 0;
+    WPARAM command = 0; // for the taskbar's commands
 };
+
+BOOL CALLBACK CommandIfTaskbarButton(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<Search*>(param);
+    if (search.title == TitleOf(window) && HasTaskbarButton(window)) {
+        ++search.found;
+        PostMessageW(window, WM_SYSCOMMAND, search.command, 0);
+    }
+    return TRUE;
+}
+
+// The WM_SYSCOMMAND of a taskbar action, 0 for none.
+WPARAM TaskbarCommand(const std::wstring& name) {
+    return name == L"close"      ? SC_CLOSE
+           : name == L"minimize" ? SC_MINIMIZE
+           : name == L"restore"  ? SC_RESTORE
+                                 : 0;
+}
 
 BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
     auto& search = *reinterpret_cast<Search*>(param);
-    wchar_t title[256] = L"";
-    GetWindowTextW(window, title, 256);
+    const std::wstring title = TitleOf(window);
     if (search.title != title)
         return TRUE;
     ++search.found;
@@ -105,7 +141,7 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
     Print(L"WINDOW rect=" + RectText(rect) + L" client=" + RectText(client) + L" visible=" +
           std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
           Format(L" style=0x%08lx", static_cast<long>(GetWindowLongW(window, GWL_STYLE)), 0, 0, 0) +
-          L" text=" + title);
+          L" taskbar=" + std::to_wstring(HasTaskbarButton(window) ? 1 : 0) + L" text=" + title);
     EnumChildWindows(window, PrintChild, 0);
     return TRUE;
 }
@@ -113,11 +149,12 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fputs("usage: tapwick_inspect.exe TITLE\n", stderr);
+    const bool taskbar = argc == 4 && std::wstring(argv[1]) == L"--taskbar";
+    Search search{argv[argc - 1], 0, taskbar ? TaskbarCommand(argv[2]) : 0};
+    if (argc != 2 && !(taskbar && search.command != 0)) {
+        std::fputs("usage: tapwick_inspect.exe [--taskbar close|minimize|restore] TITLE\n", stderr);
         return 2;
     }
-    Search search{argv[1]};
-    EnumWindows(PrintIfTitled, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(taskbar ? CommandIfTaskbarButton : PrintIfTitled, reinterpret_cast<LPARAM>(&search));
     return search.found > 0 ? 0 : 1;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The program's button on the taskbar. It belongs to a window of its own, which owns the main window
+// and never shows on the screen: the taskbar's Close then reaches the program as a close request from
+// outside, which ends it, while the main window's close box only hides it. The button comes and goes
+// with the main window and, while the program is minimized, stands for it alone.
+#include "platform/win32/Handles.h"
+
+#include <windows.h>
+
+#include <string>
+
+class TaskbarButton {
+public:
+    // Raises Exception when the window cannot be made.
+    explicit TaskbarButton(const std::string& title);
+    TaskbarButton(const TaskbarButton&) = delete;
+    TaskbarButton& operator=(const TaskbarButton&) = delete;
+
+    HWND Hwnd() const { return window_.Get(); }
+
+    // The window whose close requests the button hands on and that it activates when it is clicked.
+    void SetMainWindow(HWND main) { main_ = main; }
+
+    // Shows the button, restoring the program if it was minimized, without activating anything.
+    void Show();
+    void Hide();
+    // Minimizes the program: the main window goes, the button stays.
+    void Minimize();
+    bool Minimized() const;
+    void SetIcons(HICON big, HICON small);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void ActivateMain();
+
+    OwnedWindow window_;
+    HWND main_ = nullptr;
+};
