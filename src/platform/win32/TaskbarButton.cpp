@@ -3,6 +3,8 @@
 #include "platform/Errors.h"
 #include "platform/win32/Text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickTaskbarButton";
@@ -21,6 +23,39 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
         throw Exception("Cannot register the window class of the taskbar button");
 }
 
+struct OwnedSearch {
+    HWND owner;
+    std::vector<HWND> found;
+};
+
+// Whether owner owns window, directly or through the windows in between.
+bool OwnedBy(HWND window, HWND owner) {
+    for (HWND up = GetWindow(window, GW_OWNER); up; up = GetWindow(up, GW_OWNER))
+        if (up == owner)
+            return true;
+    return false;
+}
+
+BOOL CALLBACK CollectOwned(HWND window, LPARAM param) noexcept {
+    auto& search = *reinterpret_cast<OwnedSearch*>(param);
+    if (IsWindowVisible(window) && OwnedBy(window, search.owner)) {
+        try {
+            search.found.push_back(window);
+        } catch (...) {
+            return FALSE; // out of memory: what was found so far
+        }
+    }
+    return TRUE;
+}
+
+// The shown windows of this thread that owner owns, directly or not, topmost first: its dialog, the
+// message box the dialog opened.
+std::vector<HWND> VisibleOwnedWindows(HWND owner) {
+    OwnedSearch search{owner, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 } // namespace
 
 TaskbarButton::TaskbarButton(const std::string& title) {
@@ -37,8 +72,11 @@ TaskbarButton::TaskbarButton(const std::string& title) {
 }
 
 void TaskbarButton::Show() {
-    if (!IsWindowVisible(Hwnd()) || IsIconic(Hwnd()))
+    const bool minimized = IsIconic(Hwnd());
+    if (!IsWindowVisible(Hwnd()) || minimized)
         ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
+    if (minimized)
+        ShowMinimizedWindows();
 }
 
 void TaskbarButton::Hide() {
@@ -46,9 +84,21 @@ void TaskbarButton::Hide() {
 }
 
 void TaskbarButton::Minimize() {
-    if (main_)
-        ShowWindow(main_, SW_HIDE);
+    if (main_ && IsWindowVisible(main_)) {
+        minimizedWindows_ = VisibleOwnedWindows(main_);
+        minimizedWindows_.push_back(main_);
+        for (HWND window : minimizedWindows_)
+            ShowWindow(window, SW_HIDE);
+    }
     ShowWindow(Hwnd(), SW_MINIMIZE);
+}
+
+// The windows the minimize hid, bottom first, so that the stacking comes back as it was.
+void TaskbarButton::ShowMinimizedWindows() {
+    for (auto window = minimizedWindows_.rbegin(); window != minimizedWindows_.rend(); ++window)
+        if (IsWindow(*window))
+            ShowWindow(*window, SW_SHOWNA);
+    minimizedWindows_.clear();
 }
 
 bool TaskbarButton::Minimized() const {
@@ -60,28 +110,36 @@ void TaskbarButton::SetIcons(HICON big, HICON small) {
     SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
-// The main window, or the dialog it has open, takes the activation the button's window was given.
+// The main window takes the activation the button's window was given; while a modal window of its is open
+// (the settings dialog, a message box, a box the dialog opened), the enabled one on top does.
 void TaskbarButton::ActivateMain() {
     if (!main_ || !IsWindowVisible(main_))
         return;
-    const auto usable = [&](HWND window) {
-        return window != Hwnd() && IsWindowVisible(window) && IsWindowEnabled(window);
-    };
-    HWND target = GetLastActivePopup(Hwnd());
-    if (!usable(target))
-        target = GetLastActivePopup(main_);
-    if (usable(target))
+    HWND target = main_;
+    if (!IsWindowEnabled(target)) {
+        target = nullptr;
+        for (HWND window : VisibleOwnedWindows(main_))
+            if (IsWindowEnabled(window)) {
+                target = window;
+                break;
+            }
+    }
+    if (target)
         SetForegroundWindow(target);
 }
 
-LRESULT CALLBACK TaskbarButton::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TaskbarButton::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == WM_NCCREATE)
         SetWindowLongPtrW(
             window, GWLP_USERDATA,
             reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<TaskbarButton*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->HandleMessage(window, message, wParam, lParam)
-                : DefWindowProcW(window, message, wParam, lParam);
+    try {
+        if (self)
+            return self->HandleMessage(window, message, wParam, lParam);
+    } catch (...) {
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TaskbarButton::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -94,10 +152,8 @@ LRESULT TaskbarButton::HandleMessage(HWND window, UINT message, WPARAM wParam, L
         // Restored from the taskbar: the main window comes back with the button.
         if ((wParam & 0xFFF0) == SC_RESTORE) {
             const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
-            if (main_) {
-                ShowWindow(main_, SW_SHOW);
-                ActivateMain();
-            }
+            ShowMinimizedWindows();
+            ActivateMain();
             return result;
         }
         break;

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class TaskbarButton {
 public:
@@ -21,19 +22,22 @@ public:
     // The window whose close requests the button hands on and that it activates when it is clicked.
     void SetMainWindow(HWND main) { main_ = main; }
 
-    // Shows the button, restoring the program if it was minimized, without activating anything.
+    // Shows the button, restoring the program with every window the minimize hid if it was minimized,
+    // without activating anything.
     void Show();
     void Hide();
-    // Minimizes the program: the main window goes, the button stays.
+    // Minimizes the program: the main window and the windows it owns go, the button stays.
     void Minimize();
     bool Minimized() const;
     void SetIcons(HICON big, HICON small);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void ShowMinimizedWindows();
     void ActivateMain();
 
     OwnedWindow window_;
     HWND main_ = nullptr;
+    std::vector<HWND> minimizedWindows_; // what the last minimize hid, topmost first
 };
