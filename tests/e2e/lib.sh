@@ -365,6 +365,15 @@ e2e_reg_add() { wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1; }
 # target_client_origin LOG: "X Y", the screen position of the target's client area.
 target_client_origin() { sed -n 's/^READY .* client=\(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\),.*/\1 \2/p' "$1"; }
 
+# pointer_onto_target LOG DX DY: puts the pointer on the target's client area, DX and DY from its corner,
+# which it leaves in tx and ty. Keys reach Wine only while the pointer is over one of its windows, and
+# the pointer goes there before Tapwick's window opens: a window that opens under the pointer may hand
+# Wine that older position late, and synthesized clicks would go where Wine believes the pointer is.
+pointer_onto_target() {
+    read -r tx ty < <(target_client_origin "$1")
+    e2e_pointer_to $((tx + $2)) $((ty + $3))
+}
+
 # log_count LOG NAME_REGEX: how many button messages match.
 log_count() { grep -cE "^($2) " "$1" || true; }
 

@@ -11,6 +11,8 @@
 // Does to the taskbar button titled TITLE what the taskbar does: Close in its menu, or a click on it
 // while its program is in front (minimize) or minimized (restore), each a WM_SYSCOMMAND to the window
 // the button stands for. The exit status is 1 when the taskbar has no such button.
+#include "ConsoleOutput.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -21,19 +23,6 @@
 namespace {
 
 constexpr UINT kAnswerMs = 1000; // a window that does not answer in time shows no text
-
-void Print(const std::wstring& line) {
-    const int wide = static_cast<int>(line.size());
-    std::string text(static_cast<std::size_t>(
-                         WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, text.data(), static_cast<int>(text.size()), nullptr,
-                        nullptr);
-    text += '\n';
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
-              nullptr);
-}
 
 std::wstring Format(const wchar_t* format, long a, long b, long c, long d) {
     wchar_t buffer[64];
@@ -86,7 +75,7 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
     const bool iconStatic = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
     if (lstrcmpiW(className.c_str(), L"Static") == 0 && iconStatic && Ask(child, STM_GETICON, 0, 0, value))
         line += value != 0 ? L" icon=1" : L" icon=0";
-    Print(line + L" text=" + TextOf(child));
+    PrintLine(line + L" text=" + TextOf(child));
     return TRUE;
 }
 
@@ -138,10 +127,10 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
     GetWindowRect(window, &rect);
     GetClientRect(window, &client);
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    Print(L"WINDOW rect=" + RectText(rect) + L" client=" + RectText(client) + L" visible=" +
-          std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
-          Format(L" style=0x%08lx", static_cast<long>(GetWindowLongW(window, GWL_STYLE)), 0, 0, 0) +
-          L" taskbar=" + std::to_wstring(HasTaskbarButton(window) ? 1 : 0) + L" text=" + title);
+    PrintLine(L"WINDOW rect=" + RectText(rect) + L" client=" + RectText(client) + L" visible=" +
+              std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
+              Format(L" style=0x%08lx", static_cast<long>(GetWindowLongW(window, GWL_STYLE)), 0, 0, 0) +
+              L" taskbar=" + std::to_wstring(HasTaskbarButton(window) ? 1 : 0) + L" text=" + title);
     EnumChildWindows(window, PrintChild, 0);
     return TRUE;
 }

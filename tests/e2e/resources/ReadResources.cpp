@@ -7,6 +7,8 @@
 //   STRING lang=0xLLLL codepage=N NAME=VALUE          the usual names that the table holds
 //   MANIFEST LINE                                     each line of the manifest resource 1
 // The exit status is 1 when the file has no version block or no manifest.
+#include "ConsoleOutput.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -19,22 +21,6 @@ namespace {
 constexpr const wchar_t* kStringNames[] = {
     L"CompanyName",     L"FileDescription",  L"FileVersion", L"InternalName",   L"LegalCopyright",
     L"LegalTrademarks", L"OriginalFilename", L"ProductName", L"ProductVersion", L"Comments"};
-
-void PrintBytes(const std::string& text) {
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
-              nullptr);
-}
-
-void Print(const std::wstring& line) {
-    const int wide = static_cast<int>(line.size());
-    std::string text(static_cast<std::size_t>(
-                         WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), wide, text.data(), static_cast<int>(text.size()), nullptr,
-                        nullptr);
-    PrintBytes(text + '\n');
-}
 
 std::wstring VersionText(DWORD high, DWORD low) {
     wchar_t text[64];
@@ -61,22 +47,22 @@ bool PrintVersionBlock(const wchar_t* path) {
     UINT length = 0;
     if (VerQueryValueW(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
         const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-        Print(L"FIXED file=" + VersionText(fixed->dwFileVersionMS, fixed->dwFileVersionLS) + L" product=" +
-              VersionText(fixed->dwProductVersionMS, fixed->dwProductVersionLS));
+        PrintLine(L"FIXED file=" + VersionText(fixed->dwFileVersionMS, fixed->dwFileVersionLS) +
+                  L" product=" + VersionText(fixed->dwProductVersionMS, fixed->dwProductVersionLS));
     }
     if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length))
         return true;
     const auto* pairs = static_cast<const WORD*>(value);
     for (UINT i = 0; i + 1 < length / sizeof(WORD); i += 2) {
         const std::wstring language = LanguageText(pairs[i], pairs[i + 1]);
-        Print(L"TRANSLATION " + language);
+        PrintLine(L"TRANSLATION " + language);
         wchar_t table[32];
         std::swprintf(table, 32, L"\\StringFileInfo\\%04x%04x\\", pairs[i], pairs[i + 1]);
         for (const wchar_t* name : kStringNames) {
             void* text = nullptr;
             UINT characters = 0;
             if (VerQueryValueW(block.data(), (std::wstring(table) + name).c_str(), &text, &characters))
-                Print(L"STRING " + language + L" " + name + L"=" + static_cast<const wchar_t*>(text));
+                PrintLine(L"STRING " + language + L" " + name + L"=" + static_cast<const wchar_t*>(text));
         }
     }
     return true;

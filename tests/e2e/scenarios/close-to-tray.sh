@@ -15,8 +15,7 @@ tray=$(tray_wait_window) || fail "no icon in the notification area after the clo
 kill -0 "$TAPWICK_PID" 2>/dev/null || fail "the close box ended Tapwick"
 e2e_screenshot in-tray >/dev/null
 
-read -r tx ty < <(target_client_origin "$log")
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 e2e_key F8
 e2e_wait 4 log_at_least "$log" WM_LBUTTONDOWN 1 || fail "F8 started no clicks while Tapwick was in the tray"
 e2e_key F10

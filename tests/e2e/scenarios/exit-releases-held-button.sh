@@ -14,8 +14,7 @@ win=$(tapwick_wait_window)
 log=$E2E_DIR/target.log
 target_start "$log" --title "Popup Target" --rect 40,60,300,200 --popup --foreground
 grep -q '^READY .* foreground=1' "$log" || fail "the popup target did not come to the foreground"
-read -r tx ty < <(target_client_origin "$log")
-e2e_pointer_to $((tx + 100)) $((ty + 80))
+pointer_onto_target "$log" 100 80
 
 e2e_key F8
 e2e_wait 4 log_at_least "$log" WM_LBUTTONDOWN 1 || fail "F8 pressed no button on the target within 4 s"

@@ -11,10 +11,7 @@ e2e_reg_add "$key" ShowOnStop REG_DWORD 1
 
 log=$E2E_DIR/target.log
 target_start "$log" --title "Click Target" --rect 20,60,320,240
-read -r tx ty < <(target_client_origin "$log")
-# On the target before Tapwick's window shows: a window that opens under the pointer may hand Wine that
-# older position late, and synthesized clicks go where Wine believes the pointer is.
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 tapwick_start
 win=$(tapwick_wait_window)
 tray_empty || fail "a tray icon before any run"

@@ -7,10 +7,7 @@ e2e_begin "$@"
 
 log=$E2E_DIR/target.log
 target_start "$log" --title "Click Target" --rect 20,40,320,240
-read -r tx ty < <(target_client_origin "$log")
-# Keys reach Wine only over one of its windows. The pointer goes there before Tapwick's window opens:
-# a window that opens under the pointer may hand Wine that older position late.
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 tapwick_start
 win=$(tapwick_wait_window)
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }

@@ -6,10 +6,7 @@ e2e_begin "$@"
 
 log=$E2E_DIR/target.log
 target_start "$log" --title "Click Target" --rect 20,40,320,240
-read -r tx ty < <(target_client_origin "$log")
-# The pointer goes onto the target before Tapwick's windows open: a window that opens under the pointer
-# may hand Wine that older position late, and the clicks would go there.
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 tapwick_start
 first=$TAPWICK_PID
 win1=$(tapwick_wait_window)

@@ -11,8 +11,7 @@ tapwick_wait_window >/dev/null
 log=$E2E_DIR/target.log
 target_start "$log" --title "Popup Target" --rect 40,60,300,200 --popup --foreground
 grep -q '^READY .* foreground=1' "$log" || fail "the popup target did not come to the foreground"
-read -r tx ty < <(target_client_origin "$log")
-e2e_pointer_to $((tx + 100)) $((ty + 80))
+pointer_onto_target "$log" 100 80
 
 e2e_key F8
 e2e_wait 6 log_at_least "$log" WM_LBUTTONUP 2 || fail "F8: $(log_count "$log" WM_LBUTTONUP) left releases in 6 s, expected 2"

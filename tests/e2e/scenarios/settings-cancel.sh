@@ -27,8 +27,7 @@ e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
 ! wine reg query "$key" >/dev/null 2>&1 || fail "\"Cancela\" created the options key: $(e2e_reg_values "$key" | tr '\n' ';')"
 ! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart' || fail "\"Cancela\" wrote a start-with-Windows entry"
 
-read -r tx ty < <(target_client_origin "$log")
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 e2e_key F8
 e2e_wait 6 log_at_least "$log" WM_LBUTTONDOWN 2 || fail "F8 after \"Cancela\": $(log_count "$log" WM_LBUTTONDOWN) clicks in 6 s, expected 2"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "clicks not about 1 s apart after \"Cancela\": $gaps"

@@ -12,10 +12,7 @@ e2e_reg_add "$key" HKLeft REG_DWORD 118 # F7
 
 log=$E2E_DIR/target.log
 target_start "$log" --title "Click Target" --rect 20,40,320,240
-read -r tx ty < <(target_client_origin "$log")
-# The pointer goes to the target before Tapwick's window opens under it: Wine could otherwise take the
-# pointer's older place over Tapwick's window from a late event of Tapwick's, and send the clicks there.
-e2e_pointer_to $((tx + 150)) $((ty + 100))
+pointer_onto_target "$log" 150 100
 tapwick_start
 win=$(tapwick_wait_window)
 e2e_inspect_window "$win" | grep -q 'class=msctls_hotkey32 .* hotkey=0x0076 ' || fail "the main window does not show F7"
