@@ -35,11 +35,22 @@ struct WindowQuery {
     HWND found = nullptr;
 };
 
+// Shown and somewhere on the screen: a program's window that only carries its taskbar button lies far
+// off it.
+bool OnScreen(HWND window) {
+    RECT rect;
+    const RECT screen{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    RECT common;
+    return IsWindowVisible(window) && GetWindowRect(window, &rect) && IntersectRect(&common, &rect, &screen);
+}
+
 BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     auto& query = *reinterpret_cast<WindowQuery*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (!IsWindowVisible(window) || (query.processId != 0 && owner != query.processId))
+    if (!OnScreen(window) || (query.processId != 0 && owner != query.processId))
         return TRUE;
     wchar_t text[256];
     GetWindowTextW(window, text, 256);
