@@ -1,40 +1,6 @@
 // The dialog's window: four group boxes stacked from top to bottom, and the controls inside them.
 #include "configuracoes/Configuracoes.h"
-
-namespace {
-
-class LayoutBuilder {
-public:
-    explicit LayoutBuilder(FormLayout& layout) : layout_(layout) {}
-
-    // Focusable controls take the tab order in the order they are added.
-    ControlDesc& Add(ControlKind kind, std::string name, std::string parent, TBounds box, std::string caption,
-                     TControl* model) {
-        ControlDesc desc = PlaceControl(kind, std::move(name), std::move(parent), box, model);
-        desc.Caption = std::move(caption);
-        if (kind != ControlKind::Label && kind != ControlKind::GroupBox)
-            desc.TabOrder = nextTab_++;
-        return layout_.Controls.emplace_back(std::move(desc));
-    }
-
-    ControlDesc& AddGroupBox(std::string name, std::string parent, TBounds box, std::string caption,
-                             TAlign align = TAlign::None) {
-        ControlDesc& desc =
-            Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption), nullptr);
-        desc.Align = align;
-        return desc;
-    }
-
-    void AddLabel(TLabel& label, std::string name, std::string parent, TBounds box) {
-        Add(ControlKind::Label, std::move(name), std::move(parent), box, label.Caption(), &label);
-    }
-
-private:
-    FormLayout& layout_;
-    int nextTab_ = 0;
-};
-
-} // namespace
+#include "platform/LayoutBuilder.h"
 
 FormLayout TfrmConfiguracoes::Layout() {
     FormLayout layout;

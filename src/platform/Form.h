@@ -27,13 +27,16 @@ constexpr TColor clDefault = 0x1FFFFFFF; // take the parent's
 
 struct TFont {
     std::string Name = "MS Sans Serif";
-    int Height = -11; // negative: character height in pixels
+    int Size = 8; // points: the height in pixels follows from the DPI
     bool Bold = false;
     TColor Color = Colors::clWindowText;
 };
 
 enum class ControlKind { Panel, GroupBox, Label, CheckBox, RadioGroup, Edit, HotKey, BitButton };
 enum class TAlign { None, Top, Bottom, Client };
+
+// The layouts are written for 96 pixels per inch; a window at another DPI scales them.
+constexpr int DesignDpi = 96;
 
 struct ControlDesc {
     ControlKind Kind = ControlKind::Label;

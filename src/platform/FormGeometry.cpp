@@ -31,21 +31,23 @@ Tree BuildTree(const FormLayout& layout) {
     return tree;
 }
 
-// The part of a container that aligned children share: inside a panel's bevel, below a group box's caption.
-TRect InnerArea(const ControlDesc& container, const TRect& r) {
+// The part of a container that aligned children share: inside a panel's one-pixel bevel, below a group
+// box's caption.
+TRect InnerArea(const ControlDesc& container, const TRect& r, int dpi) {
     switch (container.Kind) {
     case ControlKind::Panel:
         return {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     case ControlKind::GroupBox:
     case ControlKind::RadioGroup:
-        return {r.Left + 1, r.Top + std::abs(container.Font.Height) + 2, r.Right - 1, r.Bottom - 1};
+        return {r.Left + 1, r.Top + std::abs(FontHeight(container.Font, dpi)) + 2, r.Right - 1, r.Bottom - 1};
     default:
         return r;
     }
 }
 
 void PlaceChildren(const FormLayout& layout, const Tree& tree, const std::vector<std::size_t>& children,
-                   TPoint origin, TRect area, std::vector<TRect>& out) {
+                   TPoint origin, TRect area, int dpi, std::vector<TRect>& out) {
+    const auto scale = [dpi](int length) { return ScaleToDpi(length, dpi); };
     for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Client, TAlign::None}) {
         for (std::size_t i : children) {
             const ControlDesc& c = layout.Controls[i];
@@ -54,22 +56,22 @@ void PlaceChildren(const FormLayout& layout, const Tree& tree, const std::vector
             TRect& r = out[i];
             switch (pass) {
             case TAlign::Top:
-                r = {area.Left, area.Top, area.Right, area.Top + c.Height};
+                r = {area.Left, area.Top, area.Right, area.Top + scale(c.Height)};
                 area.Top = r.Bottom;
                 break;
             case TAlign::Bottom:
-                r = {area.Left, area.Bottom - c.Height, area.Right, area.Bottom};
+                r = {area.Left, area.Bottom - scale(c.Height), area.Right, area.Bottom};
                 area.Bottom = r.Top;
                 break;
             case TAlign::Client:
                 r = area;
                 break;
             case TAlign::None:
-                r = {origin.X + c.Left, origin.Y + c.Top, origin.X + c.Left + c.Width,
-                     origin.Y + c.Top + c.Height};
+                r = {origin.X + scale(c.Left), origin.Y + scale(c.Top), origin.X + scale(c.Left + c.Width),
+                     origin.Y + scale(c.Top + c.Height)};
                 break;
             }
-            PlaceChildren(layout, tree, tree.children[i], {r.Left, r.Top}, InnerArea(c, r), out);
+            PlaceChildren(layout, tree, tree.children[i], {r.Left, r.Top}, InnerArea(c, r, dpi), dpi, out);
         }
     }
 }
@@ -96,10 +98,21 @@ void AppendInTabOrder(const FormLayout& layout, const Tree& tree, std::vector<st
 
 } // namespace
 
-std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight) {
+int ScaleToDpi(int length, int dpi) {
+    const long long scaled = static_cast<long long>(length) * dpi;
+    const long long half = DesignDpi / 2;
+    return static_cast<int>(scaled >= 0 ? (scaled + half) / DesignDpi : -((-scaled + half) / DesignDpi));
+}
+
+int FontHeight(const TFont& font, int dpi) {
+    constexpr int PointsPerInch = 72;
+    return -static_cast<int>((static_cast<long long>(font.Size) * dpi + PointsPerInch / 2) / PointsPerInch);
+}
+
+std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight, int dpi) {
     const Tree tree = BuildTree(layout);
     std::vector<TRect> out(layout.Controls.size());
-    PlaceChildren(layout, tree, tree.top, {0, 0}, {0, 0, clientWidth, clientHeight}, out);
+    PlaceChildren(layout, tree, tree.top, {0, 0}, {0, 0, clientWidth, clientHeight}, dpi, out);
     return out;
 }
 

@@ -7,11 +7,19 @@
 #include <cstddef>
 #include <vector>
 
-// The rectangle of each of layout.Controls (same order) in the client coordinates of a form whose client
-// area is clientWidth x clientHeight. A control's Left and Top count from its parent's top-left corner;
-// aligned controls fill their parent's inner area: Top ones stacked downwards, Bottom ones upwards, then
-// a Client one takes what is left. A control whose parent is not in the layout raises Exception.
-std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight);
+// A length of the layout (96-DPI units) in pixels at dpi, rounded to the nearest pixel.
+int ScaleToDpi(int length, int dpi);
+
+// The character height in pixels of a font at dpi, as a font height is given: negative.
+int FontHeight(const TFont& font, int dpi);
+
+// The rectangle of each of layout.Controls (same order) in the client coordinates, in pixels, of a form
+// at dpi whose client area is clientWidth x clientHeight pixels. A control's Left and Top count from its
+// parent's top-left corner; aligned controls fill their parent's inner area: Top ones stacked downwards,
+// Bottom ones upwards, then a Client one takes what is left. Edges are scaled rather than sizes, so
+// controls that touch at 96 DPI touch at every DPI. A control whose parent is not in the layout raises
+// Exception.
+std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight, int dpi);
 
 // The indices of layout.Controls in keyboard order: the children of each parent sorted by TabOrder, a
 // control without one (a container, say) placed by the first TabOrder found inside it, and the content of

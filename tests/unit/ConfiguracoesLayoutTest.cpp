@@ -31,7 +31,7 @@ TEST_F(ConfiguracoesLayout, FormIsASizableCentredDialogInTheDefaultFont) {
     EXPECT_EQ(layout.OuterHeight, 389);
     EXPECT_TRUE(layout.Sizable);
     EXPECT_EQ(layout.Font.Name, "MS Sans Serif");
-    EXPECT_EQ(layout.Font.Height, -11);
+    EXPECT_EQ(layout.Font.Size, 8);
 }
 
 TEST_F(ConfiguracoesLayout, GroupBoxesStackFromTopToBottom) {

@@ -30,7 +30,7 @@ TEST(FormGeometry, PanelFillsTheFormAndDocksWithinItsBevel) {
         Desc(ControlKind::Panel, "panel", "", {0, 0, 50, 50}, TAlign::Client),
         Desc(ControlKind::BitButton, "button", "panel", {16, 96, 57, 25}),
     };
-    const auto rects = PlaceControls(layout, 288, 142);
+    const auto rects = PlaceControls(layout, 288, 142, 96);
     EXPECT_EQ(rects[1], (TRect{0, 0, 288, 142}));
     EXPECT_EQ(rects[0], (TRect{1, 125, 287, 141}));
     EXPECT_EQ(rects[2], (TRect{16, 96, 73, 121}));
@@ -47,7 +47,7 @@ TEST(FormGeometry, StacksAlignedBoxesAndOffsetsNestedControls) {
         Desc(ControlKind::Edit, "edit", "g5", {16, 24, 65, 21}),
         Desc(ControlKind::BitButton, "ok", "g4", {16, 24, 75, 25}),
     };
-    const auto rects = PlaceControls(layout, 631, 400);
+    const auto rects = PlaceControls(layout, 631, 400, 96);
     EXPECT_EQ(rects[0], (TRect{0, 0, 631, 73}));
     EXPECT_EQ(rects[2], (TRect{0, 73, 631, 233}));
     EXPECT_EQ(rects[1], (TRect{0, 342, 631, 400}));
@@ -74,6 +74,6 @@ TEST(FormGeometry, KeyboardOrderFollowsTabOrderAndEntersContainersInPlace) {
 TEST(FormGeometry, RefusesAControlWhoseParentIsMissing) {
     FormLayout layout;
     layout.Controls = {Desc(ControlKind::Edit, "orphan", "nowhere", {})};
-    EXPECT_THROW(PlaceControls(layout, 10, 10), Exception);
+    EXPECT_THROW(PlaceControls(layout, 10, 10, 96), Exception);
     EXPECT_THROW(TabSequence(layout), Exception);
 }

@@ -1,6 +1,7 @@
 #include "configuracoes/Configuracoes.h"
 #include "fakes/FakePlatform.h"
 #include "platform/Errors.h"
+#include "platform/FormGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,42 @@ TEST(MainWindowLayout, ShowsOnlyWhatIsInViewAndTabsThroughTheThreeButtons) {
     }
     for (const THotKey* field : {&form.hokLeft, &form.hokRight, &form.hokCancel})
         EXPECT_FALSE(field->Enabled()) << "the main window only shows the shortcuts";
+}
+
+// The layout is written at 96 DPI; at every other DPI the window and its controls scale, and the texts
+// take their point sizes at that DPI.
+TEST(MainWindowLayout, ScalesWithTheDpi) {
+    struct Case {
+        int dpi;
+        int clientWidth, clientHeight;
+        TRect conf, status;
+        int formFont, titleFont;
+    };
+    const Case cases[] = {
+        {96, 288, 142, {16, 96, 73, 121}, {1, 125, 287, 141}, -11, -13},
+        {120, 360, 178, {20, 120, 91, 151}, {1, 157, 359, 177}, -13, -17},
+        {144, 432, 213, {24, 144, 110, 182}, {1, 188, 431, 212}, -16, -20},
+        {192, 576, 284, {32, 192, 146, 242}, {1, 251, 575, 283}, -21, -27},
+    };
+    FakeMainWindow w;
+    const FormLayout layout = w.form->Layout();
+    const auto index = [&](const char* name) {
+        return static_cast<std::size_t>(
+            std::find_if(layout.Controls.begin(), layout.Controls.end(),
+                         [&](const ControlDesc& c) { return c.Name == name; }) -
+            layout.Controls.begin());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        EXPECT_EQ(ScaleToDpi(layout.ClientWidth, c.dpi), c.clientWidth);
+        EXPECT_EQ(ScaleToDpi(layout.ClientHeight, c.dpi), c.clientHeight);
+        const std::vector<TRect> rects = PlaceControls(layout, c.clientWidth, c.clientHeight, c.dpi);
+        EXPECT_EQ(rects[index("bbtConfiguracoes")], c.conf);
+        EXPECT_EQ(rects[index("lblStatus")], c.status);
+        EXPECT_EQ(FontHeight(layout.Font, c.dpi), c.formFont);
+        EXPECT_EQ(FontHeight(layout.Controls[index("Label5")].Font, c.dpi), c.titleFont);
+        EXPECT_EQ(FontHeight(layout.Controls[index("lblStatus")].Font, c.dpi), c.titleFont);
+    }
 }
 
 } // namespace

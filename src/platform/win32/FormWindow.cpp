@@ -115,7 +115,7 @@ void FormWindow::Create(HWND owner) {
 void FormWindow::BuildControls() {
     RECT client{};
     GetClientRect(hwnd_, &client);
-    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom);
+    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
     bindings_.resize(layout_.Controls.size());
     for (std::size_t i : order_) {
         const ControlDesc& desc = layout_.Controls[i];
@@ -183,7 +183,7 @@ void FormWindow::ArrangeControls() {
         return;
     RECT client{};
     GetClientRect(hwnd_, &client);
-    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom);
+    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Arrange(rects[i]);
@@ -218,12 +218,13 @@ COLORREF FormWindow::BackgroundOf(std::size_t index) const {
 }
 
 HFONT FormWindow::Font(const TFont& font) {
-    auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    const int height = FontHeight(font, dpi_);
+    auto key = std::make_tuple(font.Name, height, font.Bold);
     auto found = fonts_.find(key);
     if (found != fonts_.end())
         return found->second.Get();
     LOGFONTW logFont{};
-    logFont.lfHeight = font.Height;
+    logFont.lfHeight = height;
     logFont.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     logFont.lfCharSet = DEFAULT_CHARSET;
     logFont.lfQuality = DEFAULT_QUALITY;

@@ -74,6 +74,7 @@ private:
     HWND hwnd_ = nullptr;
     bool attached_ = false;
     FormLayout layout_;
+    int dpi_ = DesignDpi; // the window's pixels per inch
     std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
     std::map<std::tuple<std::string, int, bool>, OwnedFont> fonts_;
