@@ -33,6 +33,7 @@ else
   failed=$((failed + 1)); echo "FAIL host build"; tail -n 30 "$logs/host-build.log"
 fi
 
+step include-order scripts/check-includes.sh
 step build-win64 make --no-print-directory win64
 step build-win32 make --no-print-directory win32
 step exe-checks scripts/check-exes.sh build/win32/Tapwick.exe build/win64/Tapwick.exe

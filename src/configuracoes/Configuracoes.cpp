@@ -2,13 +2,13 @@
 
 #include "configuracoes/CopyOptions.h"
 #include "platform/Convert.h"
-#include "principal/Principal.h"
 #include "settings/SaveOptions.h"
 
 #include <cstdint>
 #include <exception>
 
-TfrmConfiguracoes::TfrmConfiguracoes(TfrmPrincipal& owner) : owner_(owner) {
+TfrmConfiguracoes::TfrmConfiguracoes(TOptionControls& running, TPlatform& platform, bool secondInstance)
+    : running_(running), platform_(platform), secondInstance_(secondInstance) {
     lblIntAv1.SetCaption("Intervalo Avançado:");
     lblIntAv2.SetCaption("horas");
     lblIntAv3.SetCaption("minutos");
@@ -30,12 +30,12 @@ TfrmConfiguracoes::TfrmConfiguracoes(TfrmPrincipal& owner) : owner_(owner) {
 }
 
 IDialogs& TfrmConfiguracoes::Dialogs() {
-    return owner_.Platform().dialogs;
+    return platform_.dialogs;
 }
 
 void TfrmConfiguracoes::FormCreate() {
     try {
-        CopyOptionControls(owner_, *this);
+        CopyOptionControls(running_, *this);
     } catch (const std::exception& e) {
         Dialogs().ShowMessage(e.what());
     }
@@ -69,8 +69,8 @@ void TfrmConfiguracoes::bbtConfirmaClick() {
     if (!IntervalAccepted())
         return;
     try {
-        CopyOptionControls(*this, owner_);
-        SaveOptions(owner_.Platform().registry, *this, owner_.SecondInstance());
+        CopyOptionControls(*this, running_);
+        SaveOptions(platform_.registry, *this, secondInstance_);
     } catch (const std::exception& e) {
         Dialogs().ShowMessage(e.what());
     }

@@ -1,15 +1,15 @@
 #pragma once
 // The settings dialog: edits a twin of every option control, checks the input, and on confirmation
-// copies the options back into the main window and saves them.
+// copies the options back into the running ones (the main window's) and saves them.
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Platform.h"
 #include "settings/OptionControls.h"
-
-class TfrmPrincipal;
 
 class TfrmConfiguracoes : public TForm, public TOptionControls {
 public:
-    explicit TfrmConfiguracoes(TfrmPrincipal& owner);
+    // running: the option controls the program runs with; secondInstance: the slot whose key is saved.
+    TfrmConfiguracoes(TOptionControls& running, TPlatform& platform, bool secondInstance);
 
     FormLayout Layout() override;
     // Copies the main window's options in, starting from the layout's values so that the dialog's own
@@ -38,5 +38,7 @@ private:
     void CloseDialog();
     IDialogs& Dialogs();
 
-    TfrmPrincipal& owner_;
+    TOptionControls& running_;
+    TPlatform& platform_;
+    const bool secondInstance_;
 };

@@ -1,7 +1,6 @@
 // The three hotkey fields: only F1 to F12, alone or with one modifier, and no shortcut twice. A refused
 // value goes back to the main window's, which is what the field held when the dialog opened.
 #include "configuracoes/Configuracoes.h"
-#include "principal/Principal.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void TfrmConfiguracoes::WireHotKeyFields() {
 
 void TfrmConfiguracoes::CheckHotKey(THotKey TOptionControls::*field) {
     THotKey& edited = this->*field;
-    const TShortCut opened = (owner_.*field).HotKey();
+    const TShortCut opened = (running_.*field).HotKey();
     if (!IsAcceptedHotKey(edited.HotKey())) {
         Dialogs().ShowMessage(
             "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!");

@@ -51,7 +51,7 @@ bool TfrmPrincipal::WMSysCommand(std::uint32_t command) {
 void TfrmPrincipal::bbtConfiguracoesClick() {
     SetupHotKeys(false, false);
     {
-        TfrmConfiguracoes dialog(*this);
+        TfrmConfiguracoes dialog(*this, platform_, FSecondInstance);
         dialog.FormCreate();
         platform_.dialogs.ShowModal(dialog);
     }

@@ -3,8 +3,8 @@
 TOptionControls::TOptionControls()
     : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}) {
     RadioGroup1.SetItemIndex(IntervalMode::Normal);
-    for (TEdit* edit : {&edtDelayHoras, &edtDelayMinutos, &edtDelaySegundos, &edtDelayMiliSegundos,
-                        &edtLimiteCliques})
+    for (TEdit* edit :
+         {&edtDelayHoras, &edtDelayMinutos, &edtDelaySegundos, &edtDelayMiliSegundos, &edtLimiteCliques})
         edit->SetText("0");
     edtDelayHoras.MaxLength = 3;
     edtDelayMinutos.MaxLength = 2;

@@ -1,7 +1,7 @@
 #include "settings/OptionValues.h"
 
-#include "principal/instances/Slot.h"
 #include "settings/Registry.h"
+#include "settings/SlotNames.h"
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };

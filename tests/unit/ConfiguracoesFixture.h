@@ -40,7 +40,7 @@ struct DialogTest {
     TfrmConfiguracoes& Open() {
         main.dialogs.shown.clear();
         main.registry.writes.clear();
-        dialog = std::make_unique<TfrmConfiguracoes>(principal);
+        dialog = std::make_unique<TfrmConfiguracoes>(principal, main.platform, principal.SecondInstance());
         dialog->AttachWindow(&dialogWindow);
         dialog->FormCreate();
         return *dialog;
