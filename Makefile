@@ -5,7 +5,8 @@ BUILD := build
 
 run:
 	@scripts/install-deps.sh windows e2e
-	@$(MAKE) --no-print-directory win64
+	@$(call configure,win64,mingw-x86_64)
+	@cmake --build $(BUILD)/win64 --target Tapwick
 	@scripts/run.sh $(BUILD)/win64/Tapwick.exe
 
 test:
@@ -16,14 +17,16 @@ host:
 	@cmake -S . -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)/host
 
+# configure,NAME,TOOLCHAIN: the release build folder $(BUILD)/NAME for cmake/TOOLCHAIN.cmake.
+configure = cmake -S . -B $(BUILD)/$(1) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/$(2).cmake >/dev/null
+
 win64:
-	@cmake -S . -B $(BUILD)/win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
+	@$(call configure,win64,mingw-x86_64)
 	@cmake --build $(BUILD)/win64
 
 win32:
-	@cmake -S . -B $(BUILD)/win32 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+	@$(call configure,win32,mingw-i686)
 	@cmake --build $(BUILD)/win32
 
 unit: host

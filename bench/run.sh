@@ -27,17 +27,20 @@ build "$win64_dir" mingw-x86_64.cmake
 build "$win32_dir" mingw-i686.cmake
 win32_exe=$(cd "$win32_dir" && pwd)/Tapwick.exe
 
-export E2E_OUT=$repo/build/bench
-source tests/e2e/lib.sh
+source tests/harness/wine.sh
 source bench/measures.sh
-e2e_begin "$win64_dir"
+harness_begin "$repo/build/bench/run"
+set -E
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
+harness_programs "$win64_dir"
+harness_display
+harness_prefix_fresh
 began=$SECONDS
 load_before=$(cut -d ' ' -f 1 /proc/loadavg) # other work on the machine shows in every timing
 
 BASELINE_TITLE="Tapwick Bench Baseline" # the caption of bench_minimal_window.exe
 BASELINE_EXE=$E2E_BUILD/bench_minimal_window.exe
 PROBE_EXE=$E2E_BUILD/bench_probe.exe
-OPTIONS_KEY='HKCU\Software\VOSK Tapwick 1'
 
 # The table's rows, each behind the number of its section so that they print in this order: click
 # timing, idle cost, memory, size, start-up, whatever the order of measuring.
@@ -87,7 +90,7 @@ tapwick_start
 tapwick_wait_window >/dev/null
 wine "$BASELINE_EXE" >>"$E2E_DIR/baseline.out" 2>&1 &
 baseline_pid=$!
-E2E_WINE_PIDS+=("$baseline_pid")
+harness_track "$baseline_pid"
 e2e_wait_window "$BASELINE_TITLE" "$baseline_pid" >/dev/null || fail "the baseline window did not come"
 sleep 5 # past the start-up work
 read -r t_ns0 t_runs0 < <(cpu_snapshot "$TAPWICK_PID")
@@ -207,7 +210,7 @@ reference_presses() {
     wine "$E2E_BUILD/bench_reference_clicker.exe" --period "$1" --presses "$2" --log "Z:$log" \
         --delay $((delay_s * 1000)) >>"$E2E_DIR/reference.out" 2>&1 &
     pid=$!
-    E2E_WINE_PIDS+=("$pid")
+    harness_track "$pid"
     e2e_wait "$E2E_WAIT_WINDOW_S" grep -q '^READY ' "$log" || fail "the reference clicker did not start"
     sleep "$((delay_s - 1)).8"
     watch_machine_start "$run_s"

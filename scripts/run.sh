@@ -6,24 +6,17 @@
 # Wine prefix: $WINEPREFIX when set, otherwise build/wineprefix (kept, so options persist between runs).
 set -uo pipefail
 exe=$(realpath "${1:?usage: $0 Tapwick.exe}") || exit 2
-source "$(dirname "$0")/../tests/e2e/lib.sh"
-E2E_DIR=$E2E_REPO/build/run
-mkdir -p "$E2E_DIR"
-trap e2e_cleanup EXIT
+repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/tests/harness/wine.sh"
+harness_begin "$repo/build/run"
 trap 'echo; note "stopping"; exit 130' INT TERM
 
 if [ -z "${DISPLAY:-}" ]; then
-    e2e_start_display
+    harness_display
     private_display=1
 fi
 if [ -z "${WINEPREFIX:-}" ]; then
-    export WINEPREFIX=$E2E_REPO/build/wineprefix
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        note "preparing the Wine prefix $WINEPREFIX (once)"
-        mkdir -p "$WINEPREFIX"
-        e2e_make_prefix "$WINEPREFIX" "$E2E_DIR/wineboot.log"
-    fi
-    E2E_KILL_WINESERVER=1 # ours: wineserver -k at the end touches this prefix only
+    harness_prefix_kept "$repo/build/wineprefix"
 fi
 
 TAPWICK_EXE=$exe

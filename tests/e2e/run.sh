@@ -17,7 +17,7 @@ export E2E_PREFIX E2E_OUT=$out
 trap 'rm -rf "$E2E_PREFIX"' EXIT
 trap 'exit 130' INT TERM
 note "preparing a Wine prefix"
-(e2e_make_prefix "$E2E_PREFIX" "$out/wineboot.log") 2>/dev/null ||
+(harness_make_prefix "$E2E_PREFIX" "$out/wineboot.log") 2>/dev/null ||
     { echo "FAIL wineboot: see $out/wineboot.log"; echo "E2E DONE"; exit 1; }
 
 failed=0

@@ -7,11 +7,7 @@ source "$(dirname "$0")/lib.sh"
 out=$(mkdir -p "${2:-$E2E_REPO/docs}" && cd "${2:-$E2E_REPO/docs}" && pwd)
 unset E2E_PREFIX # a prefix of its own: the fonts below stay out of the suite's
 e2e_begin "$1"
-
-# Wine's own fonts (the caption buttons' Marlett, the bitmap "MS Sans Serif") copied into the prefix,
-# so that the frames and texts look as they do on Windows.
-wine_fonts=/usr/share/wine/fonts
-[ ! -d "$wine_fonts" ] || cp "$wine_fonts"/*.ttf "$wine_fonts"/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+harness_fonts
 
 # shoot WIN NAME: the window as OUT_DIR/NAME.png, once it has painted.
 shoot() {

@@ -4,18 +4,13 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-key='HKCU\Software\VOSK Tapwick 1'
-e2e_reg_add "$key" TypeInterval REG_DWORD 3
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 3
 for field in "DelayHours 0" "DelayMins 0" "DelayMiliSecs 0" "DelaySecs 50"; do
     read -r name text <<<"$field"
-    e2e_reg_add "$key" "$name" REG_SZ "$text"
+    e2e_reg_add "$OPTIONS_KEY" "$name" REG_SZ "$text"
 done
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,40,320,240
-pointer_onto_target "$log" 150 100
-tapwick_start
-tapwick_wait_window >/dev/null
+tapwick_start_over_target
 
 pressed_at=$(target_clock_now "$log")
 e2e_key F8

@@ -4,10 +4,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,200,320,240
-tapwick_start
-win=$(tapwick_wait_window)
+tapwick_start_over_target 20,200,320,240
 
 tapwick_close_box "$win"
 e2e_wait 10 tapwick_hidden || fail "the close box left the main window on screen"

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@" --wm # the foreground window must stay what Wine says it is
 
-e2e_reg_add 'HKCU\Software\VOSK Tapwick 1' TypeInterval REG_DWORD 2 # "Simular botão pressionado"
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 2 # "Simular botão pressionado"
 tapwick_start
 win=$(tapwick_wait_window)
 log=$E2E_DIR/target.log

@@ -5,15 +5,10 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-key='HKCU\Software\VOSK Tapwick 1'
-e2e_reg_add "$key" MinOnRun REG_DWORD 1
-e2e_reg_add "$key" ShowOnStop REG_DWORD 1
+e2e_reg_add "$OPTIONS_KEY" MinOnRun REG_DWORD 1
+e2e_reg_add "$OPTIONS_KEY" ShowOnStop REG_DWORD 1
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,60,320,240
-pointer_onto_target "$log" 150 100
-tapwick_start
-win=$(tapwick_wait_window)
+tapwick_start_over_target 20,60,320,240
 tray_empty || fail "a tray icon before any run"
 
 # tray_icon_is TRAY ICON: of Tapwick's three icons, the first one in the tray looks most like ICON
@@ -42,5 +37,5 @@ tapwick_hidden || fail "the main window came back during the run"
 e2e_key F10
 e2e_wait 10 tapwick_shown || fail "F10 did not bring the main window back"
 e2e_wait 10 tray_empty || fail "the tray icon stayed after the stop"
-[ "$(tapwick_status "$win")" = " Status: cliques desativados" ] || fail "the status line reads \"$(tapwick_status "$win")\""
+[ "$(tapwick_status "$win")" = "$STATUS_IDLE" ] || fail "the status line reads \"$(tapwick_status "$win")\""
 pass

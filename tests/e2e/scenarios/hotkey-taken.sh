@@ -25,11 +25,11 @@ read -r wx wy < <(e2e_client_origin "$win")
 e2e_pointer_to $((wx + 4)) $((wy + 4))
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }
 e2e_key F9
-e2e_wait 5 status_is " Status: clique direito  ativado" || fail "F9 after the refusal of F8: \"$(tapwick_status "$win")\""
+e2e_wait 5 status_is "$STATUS_RIGHT" || fail "F9 after the refusal of F8: \"$(tapwick_status "$win")\""
 e2e_key F10
-e2e_wait 5 status_is " Status: cliques desativados" || fail "F10 after the refusal of F8: \"$(tapwick_status "$win")\""
+e2e_wait 5 status_is "$STATUS_IDLE" || fail "F10 after the refusal of F8: \"$(tapwick_status "$win")\""
 
 e2e_key F8
 e2e_wait 5 grep -q '^HOTKEY ' "$log" || fail "F8 did not reach the program that holds it"
-status_is " Status: cliques desativados" || fail "F8 started a run though another program holds it"
+status_is "$STATUS_IDLE" || fail "F8 started a run though another program holds it"
 pass

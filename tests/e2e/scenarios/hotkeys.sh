@@ -5,25 +5,21 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,40,320,240
-pointer_onto_target "$log" 150 100
-tapwick_start
-win=$(tapwick_wait_window)
+tapwick_start_over_target
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }
 
 e2e_key F8
 e2e_wait 8 log_at_least "$log" WM_LBUTTONDOWN 3 || fail "F8: $(log_count "$log" WM_LBUTTONDOWN) left presses in 8 s, expected 3"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "F8: left clicks not about 1 s apart: $gaps"
 [ "$(log_count "$log" 'WM_R[A-Z]*')" -eq 0 ] || fail "F8: a right-button message arrived"
-status_is " Status: clique esquerdo ativado" || fail "F8: the status line reads \"$(tapwick_status "$win")\""
+status_is "$STATUS_LEFT" || fail "F8: the status line reads \"$(tapwick_status "$win")\""
 
 e2e_key F9
 e2e_wait 6 log_at_least "$log" WM_RBUTTONDOWN 2 || fail "F9: $(log_count "$log" WM_RBUTTONDOWN) right presses in 6 s, expected 2"
 after_switch=$(sed -n '/^WM_RBUTTON/,$p' "$log")
 ! grep -q '^WM_LBUTTON' <<<"$after_switch" || fail "F9: left clicks went on after the first right click"
 gaps=$(log_gaps_within "$log" WM_RBUTTONDOWN 600 1400) || fail "F9: right clicks not about 1 s apart: $gaps"
-status_is " Status: clique direito  ativado" || fail "F9: the status line reads \"$(tapwick_status "$win")\""
+status_is "$STATUS_RIGHT" || fail "F9: the status line reads \"$(tapwick_status "$win")\""
 log_pairs_ok "$log" || fail "a press without its release: $(grep -E '^WM_' "$log" | tr '\n' ';')"
 
 e2e_key F10
@@ -31,7 +27,7 @@ sleep 0.5 # a click under way when the key came may still complete
 stopped_at=$(wc -l <"$log")
 sleep 2.5
 [ -z "$(log_lines_after "$log" "$stopped_at")" ] || fail "F10: clicks went on: $(log_lines_after "$log" "$stopped_at" | head -n 3)"
-status_is " Status: cliques desativados" || fail "F10: the status line reads \"$(tapwick_status "$win")\""
+status_is "$STATUS_IDLE" || fail "F10: the status line reads \"$(tapwick_status "$win")\""
 
 e2e_key F8
 new_left() { log_lines_after "$log" "$stopped_at" | grep -q '^WM_LBUTTONDOWN'; }

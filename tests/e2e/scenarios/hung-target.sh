@@ -27,7 +27,7 @@ hang_target 1
 # which holds the keyboard focus.
 xdotool windowfocus --sync "$win"
 e2e_key F10
-status_idle() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+status_idle() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
 e2e_wait 5 status_idle || fail "F10 while the target hangs: the status line reads \"$(tapwick_status "$win")\""
 rm "$hang"
 e2e_wait 5 grep -q '^WAKE ' "$log" || fail "the target did not wake"

@@ -22,7 +22,7 @@ hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 
 [ "$(hotkeys_of "$win2")" = "0x0177 0x0178 0x0179 " ] ||
     fail "the second copy shows hotkeys $(hotkeys_of "$win2"), expected Shift+F8, Shift+F9, Shift+F10"
 
-left_on() { [ "$(tapwick_status "$1")" = " Status: clique esquerdo ativado" ]; }
+left_on() { [ "$(tapwick_status "$1")" = "$STATUS_LEFT" ]; }
 left_off() { ! left_on "$1"; }
 # run_by KEYS STOP_KEYS WIN OTHER: KEYS start a run of WIN's copy alone, which clicks; STOP_KEYS end it.
 run_by() {

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-e2e_reg_add 'HKCU\Software\VOSK Tapwick 1' TypeInterval REG_SZ 1
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_SZ 1
 
 tapwick_start
 e2e_wait "$E2E_WAIT_WINDOW_S" tapwick_box >/dev/null || fail "no error box for a REG_SZ \"TypeInterval\""
@@ -19,7 +19,7 @@ main_window_alone() { tapwick_no_box && win=$(e2e_window_of "$E2E_TITLE" "$TAPWI
 e2e_wait 15 main_window_alone || fail "no main window after the error box"
 
 # With the pointer on the main window F8 reaches Wine; a run would show in the status line.
-status_idle() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+status_idle() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
 status_idle || fail "the status line reads \"$(tapwick_status "$win")\""
 read -r wx wy < <(e2e_client_origin "$win")
 e2e_pointer_to $((wx + 4)) $((wy + 4))

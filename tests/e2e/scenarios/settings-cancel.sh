@@ -6,12 +6,8 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-key='HKCU\Software\VOSK Tapwick 1'
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,40,320,240
-tapwick_start
-win=$(tapwick_wait_window)
+tapwick_start_over_target
 
 e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
 dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
@@ -24,7 +20,7 @@ e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
 dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
 e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
 
-! wine reg query "$key" >/dev/null 2>&1 || fail "\"Cancela\" created the options key: $(e2e_reg_values "$key" | tr '\n' ';')"
+! wine reg query "$OPTIONS_KEY" >/dev/null 2>&1 || fail "\"Cancela\" created the options key: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
 ! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart' || fail "\"Cancela\" wrote a start-with-Windows entry"
 
 pointer_onto_target "$log" 150 100
@@ -33,6 +29,6 @@ e2e_wait 6 log_at_least "$log" WM_LBUTTONDOWN 2 || fail "F8 after \"Cancela\": $
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "clicks not about 1 s apart after \"Cancela\": $gaps"
 tapwick_shown || fail "the run hid the main window after \"Cancela\""
 e2e_key F10
-stopped() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+stopped() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
 e2e_wait 4 stopped || fail "F10 after \"Cancela\" did not stop the run"
 pass

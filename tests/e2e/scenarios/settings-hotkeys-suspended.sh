@@ -7,10 +7,9 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@" --wm # the foreground window must stay what Wine says it is
 
-key='HKCU\Software\VOSK Tapwick 1'
-e2e_reg_add "$key" BackgroundWindow REG_DWORD 1
-e2e_reg_add "$key" TypeInterval REG_DWORD 1 # "Rápido (200 ms)"
-stored=$(e2e_reg_values "$key")
+e2e_reg_add "$OPTIONS_KEY" BackgroundWindow REG_DWORD 1
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 1 # "Rápido (200 ms)"
+stored=$(e2e_reg_values "$OPTIONS_KEY")
 tapwick_start
 win=$(tapwick_wait_window)
 log=$E2E_DIR/target.log
@@ -20,8 +19,8 @@ read -r tx ty < <(target_client_origin "$log")
 # Every key goes with the pointer on the same spot of the target, which the dialog leaves uncovered.
 over_target() { e2e_pointer_to $((tx + 50)) $((ty + 50)); }
 over_target
-running() { [ "$(tapwick_status "$win")" = " Status: clique esquerdo ativado" ]; }
-stopped() { [ "$(tapwick_status "$win")" = " Status: cliques desativados" ]; }
+running() { [ "$(tapwick_status "$win")" = "$STATUS_LEFT" ]; }
+stopped() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
 # clicks_after N: at least one click came after the first N lines of the log.
 clicks_after() { log_lines_after "$log" "$1" | grep -q '^WM_LBUTTONUP '; }
 
@@ -42,7 +41,7 @@ running || fail "with the dialog open after F10 the status line reads \"$(tapwic
 e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
 dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
 e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
-[ "$(e2e_reg_values "$key")" = "$stored" ] || fail "\"Cancela\" changed the stored options: $(e2e_reg_values "$key" | tr '\n' ';')"
+[ "$(e2e_reg_values "$OPTIONS_KEY")" = "$stored" ] || fail "\"Cancela\" changed the stored options: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
 
 over_target
 e2e_key F10

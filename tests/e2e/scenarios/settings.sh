@@ -5,11 +5,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,40,320,240
-tapwick_start
-win=$(tapwick_wait_window)
-read -r tx ty < <(target_client_origin "$log")
+tapwick_start_over_target
 
 e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
 dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
@@ -40,7 +36,7 @@ MinOnRun REG_DWORD 0x0
 ReActiveClick REG_DWORD 0x0
 ShowOnStop REG_DWORD 0x0
 TypeInterval REG_DWORD 0x1"
-stored=$(e2e_reg_values 'HKCU\Software\VOSK Tapwick 1' | sort)
+stored=$(e2e_reg_values "$OPTIONS_KEY" | sort)
 [ "$stored" = "$expected" ] || fail "the stored options differ: $(diff <(echo "$expected") <(echo "$stored") | grep '^[<>]' | tr '\n' ';')"
 
 e2e_pointer_to $((tx + 150)) $((ty + 100))

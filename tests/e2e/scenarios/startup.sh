@@ -20,7 +20,7 @@ has 'class=msctls_hotkey32 .* enabled=0 hotkey=0x0077 ' "no disabled hotkey fiel
 has 'class=msctls_hotkey32 .* enabled=0 hotkey=0x0078 ' "no disabled hotkey field showing F9"
 has 'class=msctls_hotkey32 .* enabled=0 hotkey=0x0079 ' "no disabled hotkey field showing F10"
 for button in Conf. Sair Sobre; do has "class=Button .* visible=1 enabled=1 .* text=$button\$" "no button \"$button\""; done
-[ "$(tapwick_status "$win")" = " Status: cliques desativados" ] || fail "status line reads \"$(tapwick_status "$win")\""
+[ "$(tapwick_status "$win")" = "$STATUS_IDLE" ] || fail "status line reads \"$(tapwick_status "$win")\""
 
 # The panel is teal where no control lies: near the client area's corners and under the title line.
 read -r ox oy < <(e2e_client_origin "$win")

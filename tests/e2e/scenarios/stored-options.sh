@@ -5,16 +5,11 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-key='HKCU\Software\VOSK Tapwick 1'
-e2e_reg_add "$key" TypeInterval REG_DWORD 1
-e2e_reg_add "$key" ClickLimit REG_SZ 5
-e2e_reg_add "$key" HKLeft REG_DWORD 118 # F7
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 1
+e2e_reg_add "$OPTIONS_KEY" ClickLimit REG_SZ 5
+e2e_reg_add "$OPTIONS_KEY" HKLeft REG_DWORD 118 # F7
 
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 20,40,320,240
-pointer_onto_target "$log" 150 100
-tapwick_start
-win=$(tapwick_wait_window)
+tapwick_start_over_target
 e2e_inspect_window "$win" | grep -q 'class=msctls_hotkey32 .* hotkey=0x0076 ' || fail "the main window does not show F7"
 
 e2e_key F8
@@ -26,5 +21,5 @@ e2e_wait 5 log_at_least "$log" WM_LBUTTONUP 5 || fail "F7: $(log_count "$log" WM
 sleep 1.5 # a sixth click would have come by now
 [ "$(log_count "$log" WM_LBUTTONDOWN)" -eq 5 ] || fail "$(log_count "$log" WM_LBUTTONDOWN) clicks despite the limit of 5"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 100 400) || fail "clicks not about 200 ms apart: $gaps"
-[ "$(tapwick_status "$win")" = " Status: cliques desativados" ] || fail "the limit did not end the run"
+[ "$(tapwick_status "$win")" = "$STATUS_IDLE" ] || fail "the limit did not end the run"
 pass
