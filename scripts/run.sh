@@ -3,7 +3,8 @@
 # main window, saves a screenshot and prints its path, then keeps running until Tapwick ends or Ctrl+C,
 # which ends what this script started.
 #   scripts/run.sh build/win64/Tapwick.exe
-# Wine prefix: $WINEPREFIX when set, otherwise build/wineprefix (kept, so options persist between runs).
+# Wine prefix: $WINEPREFIX when set, otherwise build/wineprefix (kept, so options persist between runs,
+# with Wine's own fonts in it).
 set -uo pipefail
 exe=$(realpath "${1:?usage: $0 Tapwick.exe}") || exit 2
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 if [ -z "${WINEPREFIX:-}" ]; then
     harness_prefix_kept "$repo/build/wineprefix"
+    harness_fonts
 fi
 
 TAPWICK_EXE=$exe
