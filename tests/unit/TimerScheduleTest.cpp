@@ -1,4 +1,4 @@
-#include "platform/win32/TimerSchedule.h"
+#include "platform/TimerSchedule.h"
 
 #include <gtest/gtest.h>
 

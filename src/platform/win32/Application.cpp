@@ -62,7 +62,8 @@ void TApplication::AdoptMainForm(std::unique_ptr<TForm> form, IDialogs& dialogs)
     }
     taskbarButton_->SetMainWindow(mainWindow_->Hwnd());
     mainWindow_->SetTaskbarButton(taskbarButton_.get());
-    shell_.SetMainWindow(mainWindow_.get());
+    shell_.SetApplicationIconView(
+        [window = mainWindow_.get()](HICON big, HICON small) { window->ShowApplicationIcon(big, small); });
     Guarded(dialogs, [&] { mainForm_->FormCreate(); });
     if (!terminated_)
         mainWindow_->Show();
@@ -100,7 +101,7 @@ HWND TApplication::MainWindow() const {
 void TApplication::DestroyMainForm() {
     if (mainWindow_) {
         mainWindow_->Destroy();
-        shell_.SetMainWindow(nullptr);
+        shell_.SetApplicationIconView({});
         mainWindow_.reset();
     }
     taskbarButton_.reset();

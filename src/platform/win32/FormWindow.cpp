@@ -2,8 +2,8 @@
 
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
-#include "platform/win32/Win32Shell.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,33 +51,25 @@ FormWindow::~FormWindow() {
         form_.AttachWindow(nullptr);
 }
 
-void FormWindow::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, ClassName, &existing))
-        return;
+void FormWindow::RegisterWindowClass() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
     const wchar_t* icon = IconResourceName(IconResource::Idle);
     WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                                       GetSystemMetrics(SM_CYICON), LR_SHARED));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(
         instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     windowClass.lpszClassName = ClassName;
-    if (!RegisterClassExW(&windowClass))
-        throw Exception("Cannot register the window class of the forms");
+    RegisterClassOnce(windowClass, "the forms");
 }
 
 void FormWindow::Create(HWND owner) {
     layout_ = form_.Layout();
     order_ = TabSequence(layout_);
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance);
+    RegisterWindowClass();
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (layout_.Sizable)
@@ -98,9 +90,8 @@ void FormWindow::Create(HWND owner) {
     const int left = desktop.left + ((desktop.right - desktop.left) - width) / 2;
     const int top = desktop.top + ((desktop.bottom - desktop.top) - height) / 2;
 
-    CreateWindowExW(0, ClassName, Widen(layout_.Caption).c_str(), style, left, top, width, height, owner,
-                    nullptr, instance, this);
-    if (!hwnd_)
+    if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style,
+                   {left, top, left + width, top + height}, owner))
         throw Exception("Cannot create the window '" + layout_.Caption + "'");
     try {
         BuildControls();
@@ -114,7 +105,7 @@ void FormWindow::Create(HWND owner) {
 
 void FormWindow::BuildControls() {
     RECT client{};
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Hwnd(), &client);
     const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
     bindings_.resize(layout_.Controls.size());
     for (std::size_t i : order_) {
@@ -125,7 +116,7 @@ void FormWindow::BuildControls() {
         style.background = BackgroundOf(i);
         style.backgroundBrush = Brush(style.background);
         auto binding = MakeBinding(desc, dialogs_);
-        binding->Create(hwnd_, rects[i], style);
+        binding->Create(Hwnd(), rects[i], style);
         bindings_[i] = std::move(binding);
     }
     // The keyboard follows the order of the windows, so they are stacked in keyboard order. Frames go
@@ -151,7 +142,7 @@ void FormWindow::AddHints() {
             continue;
         if (!hints_) {
             hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(),
                                      nullptr, GetModuleHandleW(nullptr), nullptr);
             if (!hints_)
                 return;
@@ -159,7 +150,7 @@ void FormWindow::AddHints() {
         std::wstring text = Widen(binding.Desc().Hint);
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = hwnd_;
+        tool.hwnd = Hwnd();
         tool.lpszText = text.data();
         std::vector<HWND> windows = binding.Windows();
         if (binding.Frame())
@@ -182,7 +173,7 @@ void FormWindow::ArrangeControls() {
     if (bindings_.empty())
         return;
     RECT client{};
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Hwnd(), &client);
     const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
@@ -190,13 +181,13 @@ void FormWindow::ArrangeControls() {
     for (const auto& [id, binding] : hintAreas_) {
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = hwnd_;
+        tool.hwnd = Hwnd();
         tool.uId = id;
         tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
                      binding->Rect().Bottom};
         SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
 // What shows under a control: its own colour, unless it takes its parent's (or is a transparent label).
@@ -241,7 +232,7 @@ HBRUSH FormWindow::Brush(COLORREF color) {
 
 void FormWindow::PaintBackground(HDC dc) {
     RECT client{};
-    GetClientRect(hwnd_, &client);
+    GetClientRect(Hwnd(), &client);
     FillRect(dc, &client, Brush(ColorRef(layout_.Color)));
     for (std::size_t i : order_)
         if (i < bindings_.size() && bindings_[i])
@@ -259,29 +250,13 @@ ControlBinding* FormWindow::BindingOf(HWND child) const {
 
 void FormWindow::RestoreFocus() {
     HWND target = lastFocus_;
-    if (!target || !IsWindow(target) || !IsChild(hwnd_, target) || !IsWindowEnabled(target))
-        target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (!target || !IsWindow(target) || !IsChild(Hwnd(), target) || !IsWindowEnabled(target))
+        target = GetNextDlgTabItem(Hwnd(), nullptr, FALSE);
     if (target && (GetWindowLongPtrW(target, GWL_STYLE) & WS_TABSTOP))
         ::SetFocus(target);
 }
 
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* created = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->hwnd_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return self->HandleMessage(window, message, wParam, lParam);
-    } catch (...) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-}
-
-LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND: {
         HWND child = reinterpret_cast<HWND>(lParam);
@@ -319,7 +294,7 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focused = GetFocus();
-            if (focused && IsChild(window, focused))
+            if (focused && IsChild(Hwnd(), focused))
                 lastFocus_ = focused;
         } else if (!HIWORD(wParam)) {
             RestoreFocus();
@@ -341,9 +316,7 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         bindings_.clear();
         hintAreas_.clear();
         hints_ = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        hwnd_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
+        return DefaultHandling(message, wParam, lParam);
     }
     const std::uint32_t portable =
         taskbarCreated_ && message == taskbarCreated_ ? Msg::TaskbarCreated : message;
@@ -356,31 +329,31 @@ LRESULT FormWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         taskbar_->Minimize();
         return 0;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefaultHandling(message, wParam, lParam);
 }
 
 void FormWindow::Show() {
-    if (!hwnd_)
+    if (!Hwnd())
         return;
     if (taskbar_)
         taskbar_->Show();
-    ShowWindow(hwnd_, SW_SHOWNORMAL);
-    UpdateWindow(hwnd_);
+    ShowWindow(Hwnd(), SW_SHOWNORMAL);
+    UpdateWindow(Hwnd());
 }
 
 void FormWindow::Destroy() {
-    if (hwnd_)
-        DestroyWindow(hwnd_);
+    if (Hwnd())
+        DestroyWindow(Hwnd());
 }
 
 void FormWindow::ShowApplicationIcon(HICON big, HICON small) {
     if (taskbar_)
         taskbar_->SetIcons(big, small);
-    if (!hwnd_)
+    if (!Hwnd())
         return;
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     if (!ownIcon_)
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+        SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 bool FormWindow::IsFormWindow(HWND window) {
@@ -390,50 +363,50 @@ bool FormWindow::IsFormWindow(HWND window) {
 }
 
 WindowHandle FormWindow::Handle() {
-    return ToWindowHandle(hwnd_);
+    return ToWindowHandle(Hwnd());
 }
 
 // Minimized counts as shown: the window is only waiting on its taskbar button.
 bool FormWindow::Visible() {
-    return hwnd_ && (IsWindowVisible(hwnd_) || (taskbar_ && taskbar_->Minimized()));
+    return Hwnd() && (IsWindowVisible(Hwnd()) || (taskbar_ && taskbar_->Minimized()));
 }
 
 // Shown again from the notification area (or from the taskbar after a minimize) on top of the others,
 // without taking the focus: SetFocus does that.
 void FormWindow::SetVisible(bool visible) {
-    if (!hwnd_)
+    if (!Hwnd())
         return;
     if (!visible) {
-        ShowWindow(hwnd_, SW_HIDE);
+        ShowWindow(Hwnd(), SW_HIDE);
         if (taskbar_)
             taskbar_->Hide();
         return;
     }
     if (taskbar_)
         taskbar_->Show();
-    if (IsIconic(hwnd_))
-        ShowWindow(hwnd_, SW_RESTORE);
-    else if (!IsWindowVisible(hwnd_))
-        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (IsIconic(Hwnd()))
+        ShowWindow(Hwnd(), SW_RESTORE);
+    else if (!IsWindowVisible(Hwnd()))
+        SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void FormWindow::SetFocus() {
-    if (!hwnd_)
+    if (!Hwnd())
         return;
-    SetForegroundWindow(hwnd_);
+    SetForegroundWindow(Hwnd());
     HWND focused = GetFocus();
-    if (!focused || !IsChild(hwnd_, focused))
-        ::SetFocus(hwnd_);
+    if (!focused || !IsChild(Hwnd(), focused))
+        ::SetFocus(Hwnd());
 }
 
 void FormWindow::SetIcon(IconHandle icon) {
-    if (!hwnd_)
+    if (!Hwnd())
         return;
     ownIcon_ = true;
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ToHicon(icon)));
+    SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ToHicon(icon)));
 }
 
 void FormWindow::Close() {
-    if (hwnd_)
-        SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+    if (Hwnd())
+        SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The real window of a form. One registered window class whose window procedure hands each message to
-// the FormWindow that created the window. The window builds the form's controls from its layout, routes
-// the children's notifications to their bindings, and gives every other message to the form first.
+// The real window of a form, of one window class for every form. The window builds the form's controls from
+// its layout, routes the children's notifications to their bindings, and gives every other message to the
+// form first.
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/win32/ControlBindings.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/MessageWindow.h"
 #include "platform/win32/TaskbarButton.h"
 
 #include <windows.h>
@@ -18,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-class FormWindow final : public IFormWindow {
+class FormWindow final : public IFormWindow, public MessageWindow {
 public:
     FormWindow(TForm& form, IDialogs& dialogs);
     ~FormWindow() override;
@@ -32,7 +33,6 @@ public:
     void Show();
     // Destroys the window; the form's FormDestroy runs.
     void Destroy();
-    HWND Hwnd() const { return hwnd_; }
 
     // What a close request does: end the program, or a modal loop.
     std::function<void()> OnClose;
@@ -55,9 +55,8 @@ public:
     void Close() override;
 
 private:
-    static void RegisterWindowClass(HINSTANCE instance);
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static void RegisterWindowClass();
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void BuildControls();
     void ArrangeControls();
@@ -71,7 +70,6 @@ private:
 
     TForm& form_;
     IDialogs& dialogs_;
-    HWND hwnd_ = nullptr;
     bool attached_ = false;
     FormLayout layout_;
     int dpi_ = DesignDpi; // the window's pixels per inch

@@ -1,7 +1,7 @@
 #pragma once
-// Sole owners of the kernel handles, GDI objects, icons, menus, image lists, device contexts and windows the
-// program makes: released once, when the owner goes, and move-only so nothing is released twice. Also the
-// conversions between the program's own handle types and the system's.
+// Sole owners of the kernel handles, registry keys, GDI objects, icons, menus, image lists and device
+// contexts the program makes: released once, when the owner goes, and move-only so nothing is released twice.
+// Also the conversions between the program's own handle types and the system's.
 #include "platform/Types.h"
 
 #include <windows.h>
@@ -53,8 +53,8 @@ struct ReleaseMemoryDC {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
 
-struct ReleaseWindow {
-    void operator()(HWND window) const { DestroyWindow(window); }
+struct ReleaseRegKey {
+    void operator()(HKEY key) const { RegCloseKey(key); }
 };
 
 struct ReleaseKernelHandle {
@@ -75,7 +75,7 @@ using OwnedIcon = Owned<HICON, ReleaseIcon>;
 using OwnedMenu = Owned<HMENU, ReleaseMenu>;
 using OwnedImageList = Owned<HIMAGELIST, ReleaseImageList>;
 using OwnedMemoryDC = Owned<HDC, ReleaseMemoryDC>;
-using OwnedWindow = Owned<HWND, ReleaseWindow>; // a window this program made, on this thread
+using UniqueRegKey = Owned<HKEY, ReleaseRegKey>;
 
 // An object selected into a device context for as long as the scope lasts.
 class SelectedObject {

@@ -2,7 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/win32/PreciseTimer.h"
-#include "platform/win32/TimerSchedule.h"
+#include "platform/TimerSchedule.h"
 
 void PreciseWait(std::uint32_t ms) {
     const std::int64_t deadline = PerformanceTicks() + MsToTicks(ms, PerformanceFrequency());

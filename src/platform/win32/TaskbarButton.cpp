@@ -9,20 +9,6 @@ namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickTaskbarButton";
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    if (GetClassInfoExW(instance, ClassName, &windowClass))
-        return;
-    windowClass = {};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = ClassName;
-    if (!RegisterClassExW(&windowClass))
-        throw Exception("Cannot register the window class of the taskbar button");
-}
-
 struct OwnedSearch {
     HWND owner;
     std::vector<HWND> found;
@@ -59,15 +45,14 @@ std::vector<HWND> VisibleOwnedWindows(HWND owner) {
 } // namespace
 
 TaskbarButton::TaskbarButton(const std::string& title) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterWindowClass(instance, WindowProc);
+    WNDCLASSEXW windowClass{};
+    windowClass.lpszClassName = ClassName;
+    RegisterClassOnce(windowClass, "the taskbar button");
     // Empty and far off the screen: only its button is ever seen. The caption, system menu and minimize
     // box are what the taskbar offers for the button.
     constexpr int farAway = -30000;
-    window_ = OwnedWindow(CreateWindowExW(0, ClassName, Widen(title).c_str(),
-                                          WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, farAway,
-                                          farAway, 0, 0, nullptr, nullptr, instance, this));
-    if (!window_)
+    if (!CreateFor(0, ClassName, Widen(title).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                   {farAway, farAway, farAway, farAway}, nullptr))
         throw Exception("Cannot create the taskbar button");
 }
 
@@ -128,21 +113,7 @@ void TaskbarButton::ActivateMain() {
         SetForegroundWindow(target);
 }
 
-LRESULT CALLBACK TaskbarButton::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(
-            window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    auto* self = reinterpret_cast<TaskbarButton*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    try {
-        if (self)
-            return self->HandleMessage(window, message, wParam, lParam);
-    } catch (...) {
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT TaskbarButton::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TaskbarButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -151,7 +122,7 @@ LRESULT TaskbarButton::HandleMessage(HWND window, UINT message, WPARAM wParam, L
         }
         // Restored from the taskbar: the main window comes back with the button.
         if ((wParam & 0xFFF0) == SC_RESTORE) {
-            const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+            const LRESULT result = DefaultHandling(message, wParam, lParam);
             ShowMinimizedWindows();
             ActivateMain();
             return result;
@@ -167,9 +138,6 @@ LRESULT TaskbarButton::HandleMessage(HWND window, UINT message, WPARAM wParam, L
             return 0;
         }
         break;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        break;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefaultHandling(message, wParam, lParam);
 }

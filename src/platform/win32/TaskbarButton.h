@@ -3,21 +3,19 @@
 // and never shows on the screen: the taskbar's Close then reaches the program as a close request from
 // outside, which ends it, while the main window's close box only hides it. The button comes and goes
 // with the main window and, while the program is minimized, stands for it alone.
-#include "platform/win32/Handles.h"
+#include "platform/win32/MessageWindow.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-class TaskbarButton {
+class TaskbarButton final : public MessageWindow {
 public:
     // Raises Exception when the window cannot be made.
     explicit TaskbarButton(const std::string& title);
     TaskbarButton(const TaskbarButton&) = delete;
     TaskbarButton& operator=(const TaskbarButton&) = delete;
-
-    HWND Hwnd() const { return window_.Get(); }
 
     // The window whose close requests the button hands on and that it activates when it is clicked.
     void SetMainWindow(HWND main) { main_ = main; }
@@ -32,12 +30,10 @@ public:
     void SetIcons(HICON big, HICON small);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowMinimizedWindows();
     void ActivateMain();
 
-    OwnedWindow window_;
     HWND main_ = nullptr;
     std::vector<HWND> minimizedWindows_; // what the last minimize hid, topmost first
 };

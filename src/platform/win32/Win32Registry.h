@@ -3,29 +3,11 @@
 // names and the texts of REG_SZ and REG_EXPAND_SZ values cross this class in UTF-8 and are stored in the
 // system's code page.
 #include "platform/RegistryStore.h"
+#include "platform/win32/Handles.h"
 
 #include <windows.h>
 
 #include <map>
-#include <utility>
-
-// Sole owner of an open registry key.
-class UniqueRegKey {
-public:
-    explicit UniqueRegKey(HKEY key) : key_(key) {}
-    UniqueRegKey(UniqueRegKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
-    UniqueRegKey& operator=(UniqueRegKey&&) = delete;
-    UniqueRegKey(const UniqueRegKey&) = delete;
-    UniqueRegKey& operator=(const UniqueRegKey&) = delete;
-    ~UniqueRegKey() {
-        if (key_)
-            RegCloseKey(key_);
-    }
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_;
-};
 
 class Win32Registry : public IRegistryStore {
 public:

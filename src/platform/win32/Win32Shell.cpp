@@ -1,6 +1,6 @@
 #include "platform/win32/Win32Shell.h"
 
-#include "platform/win32/FormWindow.h"
+#include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
 
 #include <shellapi.h>
@@ -24,18 +24,6 @@ OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric) {
 
 } // namespace
 
-const wchar_t* IconResourceName(IconResource icon) {
-    switch (icon) {
-    case IconResource::LeftRun:
-        return L"ICONMLEFT";
-    case IconResource::RightRun:
-        return L"ICONMRIGHT";
-    case IconResource::Idle:
-        break;
-    }
-    return L"MAINICON";
-}
-
 Win32Shell::Win32Shell() {
     for (IconResource icon : AllIcons) {
         IconPair& pair = icons_[static_cast<std::size_t>(icon)];
@@ -54,21 +42,21 @@ void Win32Shell::SetApplicationIcon(IconHandle icon) {
     ShowApplicationIcon();
 }
 
-void Win32Shell::SetMainWindow(FormWindow* window) {
-    mainWindow_ = window;
+void Win32Shell::SetApplicationIconView(ApplicationIconView view) {
+    view_ = std::move(view);
     ShowApplicationIcon();
 }
 
 // The taskbar takes the large picture of the same icon where there is one.
 void Win32Shell::ShowApplicationIcon() {
-    if (!mainWindow_)
+    if (!view_)
         return;
     HICON small = ToHicon(applicationIcon_);
     HICON big = small;
     for (const IconPair& pair : icons_)
         if (pair.small.Get() == small && pair.big)
             big = pair.big.Get();
-    mainWindow_->ShowApplicationIcon(big, small);
+    view_(big, small);
 }
 
 bool Win32Shell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {

@@ -5,13 +5,13 @@
 #include "platform/win32/Handles.h"
 
 #include <array>
+#include <functional>
 
 #undef LoadIcon // defined again by <windows.h> when it came after Shell.h
 
-class FormWindow;
-
-// The resource name of one of the program's icons.
-const wchar_t* IconResourceName(IconResource icon);
+// Where the application icon shows (the main window and its taskbar button): the large and the small
+// picture.
+using ApplicationIconView = std::function<void(HICON big, HICON small)>;
 
 class Win32Shell final : public IShell {
 public:
@@ -25,8 +25,8 @@ public:
     bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) override;
     int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) override;
 
-    // The main window, which shows the application icon; null once it is gone.
-    void SetMainWindow(FormWindow* window);
+    // Shown at once and on every change; empty once the main window is gone.
+    void SetApplicationIconView(ApplicationIconView view);
 
 private:
     struct IconPair {
@@ -37,5 +37,5 @@ private:
 
     std::array<IconPair, 3> icons_;
     IconHandle applicationIcon_ = IconHandle::None;
-    FormWindow* mainWindow_ = nullptr;
+    ApplicationIconView view_;
 };

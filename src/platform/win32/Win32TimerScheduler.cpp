@@ -2,9 +2,10 @@
 
 #include "platform/Errors.h"
 #include "platform/Platform.h"
+#include "platform/TimerSchedule.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/MessageWindow.h"
 #include "platform/win32/PreciseTimer.h"
-#include "platform/win32/TimerSchedule.h"
 
 #include <windows.h>
 
@@ -42,12 +43,15 @@ private:
 
 } // namespace
 
-class Win32TimerScheduler::Worker {
+class Win32TimerScheduler::Worker final : private MessageWindow {
 public:
     explicit Worker(Win32TimerScheduler& owner)
-        : owner_(owner), frequency_(PerformanceFrequency()), window_(CreateEventWindow(this)),
+        : owner_(owner), frequency_(PerformanceFrequency()),
           wake_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
-        if (!window_.Get() || !wake_)
+        WNDCLASSEXW windowClass{};
+        windowClass.lpszClassName = kWindowClass;
+        RegisterClassOnce(windowClass, "the timer events");
+        if (!CreateFor(0, kWindowClass, L"", 0, {}, HWND_MESSAGE) || !wake_)
             throw Exception("Not enough timers available");
         thread_ = UniqueHandle(CreateThread(nullptr, 0, &Worker::ThreadMain, this, 0, nullptr));
         if (!thread_)
@@ -132,7 +136,7 @@ private:
                     if (e.schedule.NextDeadline() <= now) {
                         // One event at most waits in the queue per timer: the deadlines a busy thread
                         // missed are dropped, not delivered in a burst.
-                        if (!e.pending && PostMessageW(window_.Get(), kTimerDue, e.generation, 0))
+                        if (!e.pending && PostMessageW(Hwnd(), kTimerDue, e.generation, 0))
                             e.pending = true;
                         e.schedule.PassDeadlinesUpTo(now);
                     }
@@ -151,29 +155,12 @@ private:
         timer_.Disarm();
     }
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-        if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        } else if (message == kTimerDue) {
-            if (auto* self = reinterpret_cast<Worker*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-                if (TTimer* timer = self->TakeDue(static_cast<std::uintptr_t>(wParam)))
-                    self->owner_.Fire(*timer);
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
-    static HWND CreateEventWindow(Worker* self) {
-        const HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &Worker::WindowProc;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = kWindowClass;
-        // A second scheduler finds the class already there.
-        RegisterClassExW(&windowClass);
-        return CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kTimerDue)
+            return DefaultHandling(message, wParam, lParam);
+        if (TTimer* timer = TakeDue(static_cast<std::uintptr_t>(wParam)))
+            owner_.Fire(*timer);
+        return 0;
     }
 
     Win32TimerScheduler& owner_;
@@ -182,7 +169,6 @@ private:
     std::vector<Entry> entries_;
     std::uintptr_t lastGeneration_ = 0;
     bool quitting_ = false;
-    OwnedWindow window_;
     UniqueHandle wake_;
     PreciseTimer timer_;
     UniqueHandle thread_; // last: it runs on everything above
