@@ -10,6 +10,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
+#include "principal/instances/Slot.h"
 
 #include <windows.h>
 
@@ -27,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     timers.ReportErrorsTo(&dialogs);
     TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, timers};
     Guarded(dialogs, [&] {
-        app.SetTitle("Brookvane Tapwick");
+        app.SetTitle(kApplicationTitle);
         app.CreateForm<TfrmPrincipal>(platform);
         app.Run();
     });

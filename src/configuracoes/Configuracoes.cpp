@@ -2,6 +2,7 @@
 
 #include "configuracoes/CopyOptions.h"
 #include "platform/Convert.h"
+#include "settings/Periods.h"
 #include "settings/SaveOptions.h"
 
 #include <cstdint>
@@ -46,19 +47,17 @@ bool TfrmConfiguracoes::IntervalAccepted() {
     const bool advanced = mode == IntervalMode::Advanced;
     if (!advanced && !(mode == IntervalMode::Hold && ckbReativaClique.Checked()))
         return true;
-    // Wide enough for any four texts that pass the conversion.
-    const std::int64_t hours = StrToInt(edtDelayHoras.Text());
-    const std::int64_t minutes = StrToInt(edtDelayMinutos.Text());
-    const std::int64_t seconds = StrToInt(edtDelaySegundos.Text());
-    const std::int64_t milliseconds = StrToInt(edtDelayMiliSegundos.Text());
-    if (hours + minutes + seconds + milliseconds == 0) {
+    // The fields hold digits only, so a period of 0 means every field is 0, and one below the minimum
+    // can only be made of milliseconds.
+    const std::int64_t period = AdvancedPeriodMs(*this);
+    if (period == 0) {
         Dialogs().ShowMessage("Preencha ao menos um Intervalo Avançado!");
         edtDelayHoras.SetFocus();
         return false;
     }
-    if (advanced && hours + minutes + seconds == 0 && milliseconds < 20) {
+    if (advanced && period < MinClickPeriodMs) {
         Dialogs().ShowMessage("Valor mínimo disponivel é 20 ms!");
-        edtDelayMiliSegundos.SetText("20");
+        edtDelayMiliSegundos.SetText(IntToStr(MinClickPeriodMs));
         edtDelayMiliSegundos.SetFocus();
         return false;
     }

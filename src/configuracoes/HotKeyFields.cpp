@@ -7,7 +7,6 @@ namespace {
 constexpr THotKey TOptionControls::*kHotKeyFields[] = {&TOptionControls::hokLeft, &TOptionControls::hokRight,
                                                        &TOptionControls::hokCancel};
 
-constexpr TShortCut kF1 = 0x70, kF12 = 0x7B;
 constexpr TShortCut kModifierBits = ShortCutBit::Shift | ShortCutBit::Ctrl | ShortCutBit::Alt;
 
 bool IsSingleModifierOrNone(TShortCut modifiers) {
@@ -21,7 +20,7 @@ bool IsAcceptedHotKey(TShortCut value) {
     const TShortCut key = value & ~kModifierBits;
     if (!IsSingleModifierOrNone(modifiers))
         return false;
-    return key == 0 || (key >= kF1 && key <= kF12);
+    return key == 0 || (key >= ShortCutKey::F1 && key <= ShortCutKey::F12);
 }
 
 } // namespace

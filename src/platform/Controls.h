@@ -137,6 +137,14 @@ constexpr TShortCut Ctrl = 0x4000;
 constexpr TShortCut Alt = 0x8000;
 } // namespace ShortCutBit
 
+// The function keys as shortcut key codes: hotkeys are F1 to F12; F13 is the one more key that a
+// registration still strips of its modifier.
+namespace ShortCutKey {
+constexpr TShortCut F1 = 0x70;
+constexpr TShortCut F12 = 0x7B;
+constexpr TShortCut F13 = 0x7C;
+} // namespace ShortCutKey
+
 class THotKey : public TControl {
 public:
     // The key's low byte plus the modifier bits; reading also refreshes Modifiers from the field.

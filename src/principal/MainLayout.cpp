@@ -1,6 +1,7 @@
 // The main window's layout: the title, the three shortcuts, the three buttons and the status line.
 #include "platform/LayoutBuilder.h"
 #include "principal/Principal.h"
+#include "principal/instances/Slot.h"
 
 #include <utility>
 
@@ -20,7 +21,7 @@ TFont Font(int points, TColor color, bool bold = false) {
 // they can neither be seen nor reached with the Tab key.
 FormLayout TfrmPrincipal::Layout() {
     FormLayout layout;
-    layout.Caption = "Brookvane Tapwick";
+    layout.Caption = kApplicationTitle;
     layout.ClientWidth = 288;
     layout.ClientHeight = 142;
     layout.Sizable = false;

@@ -4,6 +4,7 @@
 // notification-area icon.
 #include "platform/Form.h"
 #include "platform/Platform.h"
+#include "principal/engine/ClickButton.h"
 #include "settings/OptionControls.h"
 
 #include <cstdint>
@@ -63,7 +64,8 @@ private:
     // Tray icon.
     void MinimizeToTray();
     void RemoveTrayIcon();
-    void SetTrayIconMode(std::int16_t mode);
+    // The run's icon in the notification area and on the taskbar button; none shows the idle icon.
+    void SetTrayIconMode(ClickButton button);
 
     // Hotkeys and start-up.
     void SetupHotKeys(bool doRegister, bool shift);
@@ -73,8 +75,7 @@ private:
 
     // Click run state.
     bool FRealInput = false;
-    bool FLeftActive = false;
-    bool FRightActive = false;
+    ClickButton FActiveButton = ClickButton::None;
     bool FLeftHeld = false;
     bool FRightHeld = false;
     std::int64_t FIntervalMs = 0;

@@ -37,11 +37,11 @@ void TfrmPrincipal::RemoveTrayIcon() {
 
 // The application icon (taskbar button) changes in every case; the notification area only while the icon
 // is there.
-void TfrmPrincipal::SetTrayIconMode(std::int16_t mode) {
+void TfrmPrincipal::SetTrayIconMode(ClickButton button) {
     IShell& shell = platform_.shell;
-    const IconResource icon = mode == 1   ? IconResource::LeftRun
-                              : mode == 2 ? IconResource::RightRun
-                                          : IconResource::Idle;
+    const IconResource icon = button == ClickButton::Left    ? IconResource::LeftRun
+                              : button == ClickButton::Right ? IconResource::RightRun
+                                                             : IconResource::Idle;
     shell.SetApplicationIcon(shell.LoadIcon(icon));
     FTrayData.hIcon = shell.ApplicationIcon();
     shell.NotifyIcon(NotifyOp::Modify, FTrayData);

@@ -1,6 +1,7 @@
 #pragma once
 // A press or a release of a mouse button, as each delivery path spells it.
 #include "platform/Types.h"
+#include "principal/engine/ClickButton.h"
 
 #include <cstdint>
 
@@ -24,11 +25,7 @@ inline constexpr MouseButton RightButton{
     {MouseEventFlag::Absolute | MouseEventFlag::RightDown, Msg::RButtonDown, MouseKey::RButton, true},
     {MouseEventFlag::Absolute | MouseEventFlag::RightUp, Msg::RButtonUp, MouseKey::RButton, false}};
 
-// The button of the active run, the left one first; none when no run is active.
-inline const MouseButton* ActiveButton(bool leftActive, bool rightActive) {
-    if (leftActive)
-        return &LeftButton;
-    if (rightActive)
-        return &RightButton;
-    return nullptr;
+// The events of a run's button; only asked for a run that has one.
+inline const MouseButton& EventsOf(ClickButton button) {
+    return button == ClickButton::Right ? RightButton : LeftButton;
 }

@@ -45,10 +45,10 @@ void TfrmPrincipal::SendButton(const ButtonEvent& event) {
 }
 
 void TfrmPrincipal::DoClick() {
-    if (const MouseButton* button = ActiveButton(FLeftActive, FRightActive)) {
-        SendButton(button->down);
+    if (FActiveButton != ClickButton::None) {
+        SendButton(EventsOf(FActiveButton).down);
         platform_.desktop.Pause(15);
-        SendButton(button->up);
+        SendButton(EventsOf(FActiveButton).up);
     }
     if (CountClick(edtLimiteCliques, FClickCount))
         SetClickMode("");
@@ -57,12 +57,9 @@ void TfrmPrincipal::DoClick() {
 }
 
 void TfrmPrincipal::PressButton() {
-    if (FLeftActive) {
-        SendButton(LeftButton.down);
-        FLeftHeld = true;
-    } else if (FRightActive) {
-        SendButton(RightButton.down);
-        FRightHeld = true;
+    if (FActiveButton != ClickButton::None) {
+        SendButton(EventsOf(FActiveButton).down);
+        (FActiveButton == ClickButton::Left ? FLeftHeld : FRightHeld) = true;
     }
     // A limit reached here stops the run, which releases the button just pressed.
     if (CountClick(edtLimiteCliques, FClickCount))

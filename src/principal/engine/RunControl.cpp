@@ -1,6 +1,6 @@
 #include "principal/Principal.h"
 #include "principal/engine/EngineTexts.h"
-#include "principal/engine/Periods.h"
+#include "settings/Periods.h"
 #include "principal/engine/Pointer.h"
 
 void TfrmPrincipal::RadioGroup1Click() {
@@ -21,16 +21,16 @@ void TfrmPrincipal::RadioGroup1Click() {
 }
 
 void TfrmPrincipal::SetClickMode(const std::string& name) {
+    const ClickButton button = ClickButtonNamed(name);
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    FLeftActive = false;
-    FRightActive = false;
+    FActiveButton = ClickButton::None;
     FClickCount = 0;
     FClickPoint = PointerPosition(platform_.desktop);
 
-    if (name.empty()) {
+    if (button == ClickButton::None) {
         if (!Window().Visible())
-            SetTrayIconMode(0);
+            SetTrayIconMode(ClickButton::None);
         if (ckbExibir.Checked()) {
             RemoveTrayIcon();
             Window().SetVisible(true);
@@ -65,15 +65,10 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         }
     }
 
-    if (name == "left") {
-        FLeftActive = true;
-        lblStatus.SetCaption(EngineText::LeftRunStatus);
-    } else if (name == "right") {
-        FRightActive = true;
-        lblStatus.SetCaption(EngineText::RightRunStatus);
-    }
+    FActiveButton = button;
+    lblStatus.SetCaption(button == ClickButton::Left ? EngineText::LeftRunStatus : EngineText::RightRunStatus);
     if (!Window().Visible() || ckbEsconder.Checked())
-        SetTrayIconMode(name == "left" ? 1 : 2);
+        SetTrayIconMode(button);
     // The first event comes one base period from now; an advanced run switches to its own period there.
     Timer1.SetEnabled(true);
 }

@@ -3,10 +3,6 @@
 #include "platform/Types.h"
 
 namespace {
-constexpr TShortCut kF1 = 0x70;
-constexpr TShortCut kF12 = 0x7B;
-constexpr TShortCut kF13 = 0x7C;
-
 struct MemberFlag {
     THKModifier member;
     std::uint32_t flag;
@@ -20,9 +16,9 @@ constexpr MemberFlag kMemberFlags[] = {
 } // namespace
 
 std::string HotKeyName(TShortCut value) {
-    if (value < kF1 || value > kF12)
+    if (value < ShortCutKey::F1 || value > ShortCutKey::F12)
         return {};
-    return "F" + std::to_string(value - kF1 + 1);
+    return "F" + std::to_string(value - ShortCutKey::F1 + 1);
 }
 
 std::uint32_t ModifiersToModFlags(THKModifiers modifiers) {
@@ -42,7 +38,7 @@ THKModifiers ModFlagsToModifiers(std::uint32_t flags) {
 
 std::uint32_t RegisteredKeyCode(TShortCut value) {
     for (TShortCut modifier : {ShortCutBit::Alt, ShortCutBit::Ctrl, ShortCutBit::Shift})
-        if (value >= modifier + kF1 && value <= modifier + kF13)
+        if (value >= modifier + ShortCutKey::F1 && value <= modifier + ShortCutKey::F13)
             return value - modifier;
     return value;
 }

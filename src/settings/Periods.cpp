@@ -1,4 +1,4 @@
-#include "principal/engine/Periods.h"
+#include "settings/Periods.h"
 
 #include "platform/Convert.h"
 
