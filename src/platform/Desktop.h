@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+// How the integrity level of the process that owns a window compares with this program's own. The
+// system drops synthesized input and button messages aimed at a window of a higher level.
+enum class IntegrityRank { Unreadable, Lower, Equal, Higher };
+
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -27,4 +31,5 @@ public:
                                    std::uint32_t lParam) = 0;
     // Pauses the user-interface thread for that many milliseconds, to the millisecond.
     virtual void Pause(std::uint32_t ms) = 0;
+    virtual IntegrityRank CompareIntegrity(WindowHandle window) = 0;
 };

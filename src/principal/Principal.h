@@ -60,6 +60,8 @@ private:
     void PressButton();
     void ReleaseButton();
     void SendButton(const ButtonEvent& event);
+    void FollowPointer();
+    void WithholdClick();
 
     // Tray icon.
     void MinimizeToTray();
@@ -90,4 +92,8 @@ private:
     WindowHandle FLockedWnd = WindowHandle::None;
     // FClickPoint in FLockedWnd's client coordinates, taken when that window was resolved.
     TPoint FLockedPoint;
+    // The target belongs to a program of a higher integrity level, which the system shields from this one.
+    bool FTargetProtected = false;
+    // The user has been told so in this run.
+    bool FProtectedTold = false;
 };

@@ -82,3 +82,7 @@ void FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, 
         }
     log.push_back(sent);
 }
+
+IntegrityRank FakeDesktop::CompareIntegrity(WindowHandle window) {
+    return window == WindowHandle::None ? IntegrityRank::Unreadable : Window(window).integrity;
+}

@@ -15,6 +15,7 @@ struct FakeWindow {
     std::uint32_t style = 0;
     WindowHandle parent = WindowHandle::None; // None: top-level
     bool hung = false;                        // does not answer messages
+    IntegrityRank integrity = IntegrityRank::Equal; // its process's level against the program's
 };
 
 struct DeliveredEvent {
@@ -59,6 +60,7 @@ public:
     void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override { clock_.Busy(ms); }
+    IntegrityRank CompareIntegrity(WindowHandle window) override;
 
 private:
     FakeClock& clock_;

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Desktop.h"
 
 #include "platform/win32/Handles.h"
+#include "platform/win32/Integrity.h"
 #include "platform/win32/PreciseWait.h"
 
 #include <windows.h>
@@ -9,6 +10,8 @@ namespace {
 // A hung target costs one such wait per message instead of freezing the program.
 constexpr UINT kButtonMessageTimeoutMs = 1000;
 } // namespace
+
+Win32Desktop::Win32Desktop() : ownIntegrity_(ProcessIntegrityLevel(GetCurrentProcess())) {}
 
 bool Win32Desktop::GetCursorPos(TPoint& point) {
     POINT p;
@@ -60,4 +63,8 @@ void Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message,
 
 void Win32Desktop::Pause(std::uint32_t ms) {
     PreciseWait(ms);
+}
+
+IntegrityRank Win32Desktop::CompareIntegrity(WindowHandle window) {
+    return CompareWindowIntegrity(ToHwnd(window), ownIntegrity_);
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/Desktop.h"
 
+#include <cstdint>
+#include <optional>
+
 // The pointer, windows and input of the real desktop.
 class Win32Desktop : public IDesktop {
 public:
+    Win32Desktop();
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
@@ -16,4 +20,9 @@ public:
     void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
+    IntegrityRank CompareIntegrity(WindowHandle window) override;
+
+private:
+    // This program's own level, read once: it cannot change while the program runs.
+    std::optional<std::uint32_t> ownIntegrity_;
 };

@@ -23,6 +23,7 @@ void TfrmPrincipal::ResolveTarget() {
     FLockedWnd = window;
     // A background run keeps clicking the pixel that lay under the point now, wherever the window goes.
     FLockedPoint = Offset(FClickPoint, desktop.ClientOrigin(window));
+    FTargetProtected = desktop.CompareIntegrity(window) == IntegrityRank::Higher;
     const bool forcesSystemInput = (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
     FRealInput = desktop.GetForegroundWindow() != window || forcesSystemInput;
 }
@@ -52,6 +53,10 @@ void TfrmPrincipal::DoClick() {
     }
     if (CountClick(edtLimiteCliques, FClickCount))
         SetClickMode("");
+    FollowPointer();
+}
+
+void TfrmPrincipal::FollowPointer() {
     if (!ckbFixaPonteiro.Checked())
         FClickPoint = PointerPosition(platform_.desktop);
 }

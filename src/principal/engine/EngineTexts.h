@@ -1,5 +1,5 @@
 #pragma once
-// What the click engine shows: the status line and its three messages.
+// What the click engine shows: the status line and its messages.
 
 namespace EngineText {
 inline constexpr char LeftRunStatus[] = " Status: clique esquerdo ativado";
@@ -11,4 +11,8 @@ inline constexpr char ClickPeriodTooShort[] = "Tempo do clique é inválido, val
 inline constexpr char BackgroundRefused[] =
     "Não é possível usar o \"Clique em Background\" na janela clicada!\r\r"
     "Tente deixar a janela ativa antes de executar o Tapwick!";
+inline constexpr char ProtectedWindow[] =
+    "A janela clicada pertence a um programa executado como administrador: o Windows não deixa o "
+    "Tapwick clicar nela!\r\r"
+    "Para clicar nesse programa, execute também o Tapwick como administrador.";
 } // namespace EngineText

@@ -26,6 +26,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     Timer2.SetEnabled(false);
     FActiveButton = ClickButton::None;
     FClickCount = 0;
+    FProtectedTold = false;
     FClickPoint = PointerPosition(platform_.desktop);
 
     if (button == ClickButton::None) {
@@ -85,6 +86,10 @@ void TfrmPrincipal::Timer1Timer() {
         platform_.dialogs.ShowMessage(EngineText::BackgroundRefused);
         return;
     }
+    if (FTargetProtected) {
+        WithholdClick();
+        return;
+    }
 
     if (mode == IntervalMode::Hold) {
         if (ckbReativaClique.Checked())
@@ -94,6 +99,20 @@ void TfrmPrincipal::Timer1Timer() {
     } else {
         DoClick();
     }
+}
+
+// Whatever went to a window of a higher integrity level the system would drop, so nothing goes: no press
+// that way is left without its release, and nothing counts against the limit. The run goes on; the
+// lock lets go and the point follows the pointer, so the next event finds a window that takes clicks.
+// The hold mode presses at its start point again at the next event.
+void TfrmPrincipal::WithholdClick() {
+    FLockedWnd = WindowHandle::None;
+    if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
+        FollowPointer();
+    if (FProtectedTold)
+        return;
+    FProtectedTold = true; // before the box, whose own loop goes on dispatching this timer's events
+    platform_.dialogs.ShowMessage(EngineText::ProtectedWindow);
 }
 
 void TfrmPrincipal::Timer2Timer() {

@@ -1,0 +1,40 @@
+#include "platform/win32/Integrity.h"
+
+#include "platform/win32/Handles.h"
+
+#include <cstdint>
+#include <vector>
+
+std::optional<DWORD> ProcessIntegrityLevel(HANDLE process) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
+        return std::nullopt;
+    const UniqueHandle ownedToken(token);
+    DWORD size = 0;
+    GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
+    if (size < sizeof(TOKEN_MANDATORY_LABEL))
+        return std::nullopt;
+    // Whole 64-bit words keep the label's pointer aligned.
+    std::vector<std::uint64_t> buffer((size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+    if (!GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size))
+        return std::nullopt;
+    const PSID sid = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data())->Label.Sid;
+    if (!IsValidSid(sid) || *GetSidSubAuthorityCount(sid) == 0)
+        return std::nullopt;
+    return *GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u);
+}
+
+IntegrityRank CompareWindowIntegrity(HWND window, std::optional<DWORD> ownLevel) {
+    DWORD processId = 0;
+    if (!ownLevel || !GetWindowThreadProcessId(window, &processId) || processId == 0)
+        return IntegrityRank::Unreadable;
+    const UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    if (!process)
+        return IntegrityRank::Unreadable;
+    const std::optional<DWORD> level = ProcessIntegrityLevel(process.Get());
+    if (!level)
+        return IntegrityRank::Unreadable;
+    if (*level > *ownLevel)
+        return IntegrityRank::Higher;
+    return *level == *ownLevel ? IntegrityRank::Equal : IntegrityRank::Lower;
+}
