@@ -21,11 +21,25 @@ constexpr std::uint32_t Dword = 4;
 
 namespace RegAccess {
 constexpr std::uint32_t AllAccess = 0xF003F;
+// KEY_READ: what reading values needs, granted where writing is refused.
+constexpr std::uint32_t Read = 0x20019;
+// The rights that change a key: KEY_SET_VALUE, KEY_CREATE_SUB_KEY, KEY_CREATE_LINK, DELETE, WRITE_DAC,
+// WRITE_OWNER.
+constexpr std::uint32_t Write = 0x0002 | 0x0004 | 0x0020 | 0x10000 | 0x40000 | 0x80000;
 // READ_CONTROL | KEY_QUERY_VALUE | KEY_ENUMERATE_SUB_KEYS
 constexpr std::uint32_t Probe = 0x20000 | 0x0001 | 0x0008;
 } // namespace RegAccess
 
 enum class RegKey : std::uintptr_t { None = 0 };
+
+// Why a key did not open: a refusal of the rights asked for (a standard user asking to change a
+// machine-wide key) apart from everything else.
+enum class RegStatus { Ok, AccessDenied, Failed };
+
+struct RegOpened {
+    RegKey key = RegKey::None;
+    RegStatus status = RegStatus::Failed;
+};
 
 struct RegValue {
     std::uint32_t type = RegType::None;
@@ -35,10 +49,11 @@ struct RegValue {
 class IRegistryStore {
 public:
     virtual ~IRegistryStore() = default;
-    // Path relative to the root, without a leading backslash. None when it cannot be opened.
-    virtual RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) = 0;
-    // Opens, creating the key (non-volatile) when missing. None on failure.
-    virtual RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) = 0;
+    // Path relative to the root, without a leading backslash. Key None when it cannot be opened.
+    [[nodiscard]] virtual RegOpened OpenKey(RegRoot root, const std::string& path, std::uint32_t access) = 0;
+    // Opens, creating the key (non-volatile) when missing.
+    [[nodiscard]] virtual RegOpened CreateKey(RegRoot root, const std::string& path,
+                                              std::uint32_t access) = 0;
     virtual void CloseKey(RegKey key) = 0;
     // False when the value does not exist or cannot be read.
     virtual bool QueryValue(RegKey key, const std::string& name, RegValue& value) = 0;

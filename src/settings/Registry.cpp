@@ -29,13 +29,22 @@ std::string TRegistry::PathFromRoot(const std::string& path) const {
 }
 
 bool TRegistry::OpenKey(const std::string& path, bool create) {
+    return Open(path, create, RegAccess::AllAccess);
+}
+
+bool TRegistry::OpenKeyReadOnly(const std::string& path) {
+    return Open(path, false, RegAccess::Read);
+}
+
+bool TRegistry::Open(const std::string& path, bool create, std::uint32_t access) {
     const std::string fromRoot = PathFromRoot(path);
-    const RegKey key = create ? store_.CreateKey(root_, fromRoot, RegAccess::AllAccess)
-                              : store_.OpenKey(root_, fromRoot, RegAccess::AllAccess);
-    if (key == RegKey::None)
+    const RegOpened opened =
+        create ? store_.CreateKey(root_, fromRoot, access) : store_.OpenKey(root_, fromRoot, access);
+    lastError_ = opened.status;
+    if (opened.key == RegKey::None)
         return false;
     CloseKey();
-    key_ = key;
+    key_ = opened.key;
     keyPath_ = fromRoot;
     return true;
 }
@@ -54,7 +63,7 @@ bool TRegistry::ValueExists(const std::string& name) {
 }
 
 bool TRegistry::KeyExists(const std::string& path) {
-    const RegKey probe = store_.OpenKey(root_, PathFromRoot(path), RegAccess::Probe);
+    const RegKey probe = store_.OpenKey(root_, PathFromRoot(path), RegAccess::Probe).key;
     if (probe == RegKey::None)
         return false;
     store_.CloseKey(probe);

@@ -21,7 +21,12 @@ public:
     // A path that begins with a backslash is taken from the root, any other from the open key (or from
     // the root when none is open). With create, a missing key is created. On success the key becomes the
     // open key; on failure the open key stays as it was.
+    // Every open asks for full access.
     bool OpenKey(const std::string& path, bool create);
+    // Opens for reading only, which the system grants where it refuses changes.
+    bool OpenKeyReadOnly(const std::string& path);
+    // Why the last open failed; Ok after one that succeeded.
+    RegStatus LastError() const { return lastError_; }
     void CloseKey();
 
     // False when no key is open.
@@ -45,6 +50,7 @@ public:
 
 private:
     bool HasOpenKey() const { return key_ != RegKey::None; }
+    bool Open(const std::string& path, bool create, std::uint32_t access);
     std::string PathFromRoot(const std::string& path) const;
     RegValue Read(const std::string& name);
     void CheckWritten(const std::string& name, bool written) const;
@@ -53,4 +59,5 @@ private:
     RegRoot root_ = RegRoot::CurrentUser;
     RegKey key_ = RegKey::None;
     std::string keyPath_; // of the open key, from the root
+    RegStatus lastError_ = RegStatus::Ok;
 };

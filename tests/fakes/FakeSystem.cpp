@@ -8,7 +8,8 @@
 bool FakeHotKeys::Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) {
     calls.push_back("register " + std::to_string(id) + " " + std::to_string(modFlags) + " " +
                     std::to_string(virtualKey));
-    const bool taken = takenByOthers.count({modFlags, virtualKey}) > 0 || Find(modFlags, virtualKey) != nullptr;
+    const bool taken =
+        takenByOthers.count({modFlags, virtualKey}) > 0 || Find(modFlags, virtualKey) != nullptr;
     const bool sameId = std::any_of(registered.begin(), registered.end(),
                                     [&](const Registration& r) { return r.window == window && r.id == id; });
     if (taken || sameId || virtualKey > 0xFF)
@@ -73,32 +74,45 @@ const RegValue* FakeRegistry::Get(RegRoot root, const std::string& path, const s
     return v == k->second.values.end() ? nullptr : &v->second;
 }
 
-bool FakeRegistry::HasKey(RegRoot root, const std::string& path) const { return keys.count(KeyId(root, path)) > 0; }
+bool FakeRegistry::HasKey(RegRoot root, const std::string& path) const {
+    return keys.count(KeyId(root, path)) > 0;
+}
 
-RegKey FakeRegistry::OpenKey(RegRoot root, const std::string& path, std::uint32_t access) {
+bool FakeRegistry::Refused(RegRoot root, const std::string& id, std::uint32_t access) const {
+    const bool writing = (access & RegAccess::Write) != 0;
+    return writing && ((root == RegRoot::LocalMachine && !elevated) || denyFullAccess.count(id));
+}
+
+RegOpened FakeRegistry::Hand(const std::string& id, std::uint32_t access) {
+    open_[next_] = {id, access};
+    return {static_cast<RegKey>(next_++), RegStatus::Ok};
+}
+
+RegOpened FakeRegistry::OpenKey(RegRoot root, const std::string& path, std::uint32_t access) {
     const std::string id = KeyId(root, path);
     if (!keys.count(id))
-        return RegKey::None;
-    if (access == RegAccess::AllAccess && denyFullAccess.count(id))
-        return RegKey::None;
-    open_[next_] = {id, access};
-    return static_cast<RegKey>(next_++);
+        return {RegKey::None, RegStatus::Failed};
+    if (Refused(root, id, access))
+        return {RegKey::None, RegStatus::AccessDenied};
+    return Hand(id, access);
 }
 
-RegKey FakeRegistry::CreateKey(RegRoot root, const std::string& path, std::uint32_t access) {
+RegOpened FakeRegistry::CreateKey(RegRoot root, const std::string& path, std::uint32_t access) {
     const std::string id = KeyId(root, path);
-    if (denyFullAccess.count(id))
-        return RegKey::None;
+    if (Refused(root, id, access))
+        return {RegKey::None, RegStatus::AccessDenied};
     keys[id];
-    open_[next_] = {id, access};
-    return static_cast<RegKey>(next_++);
+    return Hand(id, access);
 }
 
-void FakeRegistry::CloseKey(RegKey key) { open_.erase(static_cast<std::uintptr_t>(key)); }
+void FakeRegistry::CloseKey(RegKey key) {
+    open_.erase(static_cast<std::uintptr_t>(key));
+}
 
 FakeRegistry::Key* FakeRegistry::Resolve(RegKey key, bool forWrite) {
     auto it = open_.find(static_cast<std::uintptr_t>(key));
-    if (it == open_.end() || (forWrite && it->second.second != RegAccess::AllAccess))
+    // KEY_SET_VALUE: the right that writing and deleting values needs.
+    if (it == open_.end() || (forWrite && !(it->second.second & 0x0002)))
         return nullptr;
     auto k = keys.find(it->second.first);
     return k == keys.end() ? nullptr : &k->second;
@@ -202,7 +216,9 @@ void FakeDialogs::ShowMessage(const std::string& text) {
         whileMessageBox();
 }
 
-void FakeDialogs::ShowError(const std::string& text) { shown.push_back({Shown::Error, text}); }
+void FakeDialogs::ShowError(const std::string& text) {
+    shown.push_back({Shown::Error, text});
+}
 
 void FakeDialogs::ShowModal(TForm& form) {
     // A form without a window gets one for the time it is shown, as the real modal loop builds it.

@@ -24,9 +24,9 @@ public:
         std::uint32_t modFlags;
         std::uint32_t key;
     };
-    std::vector<Registration> registered;          // what holds now
+    std::vector<Registration> registered;                            // what holds now
     std::set<std::pair<std::uint32_t, std::uint32_t>> takenByOthers; // (modFlags, key)
-    std::vector<std::string> calls;                // "register 1 0 119", "unregister 1", ...
+    std::vector<std::string> calls; // "register 1 0 119", "unregister 1", ...
 
     bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) override;
     void Unregister(WindowHandle window, int id) override;
@@ -40,10 +40,13 @@ public:
 class FakeRegistry : public IRegistryStore {
 public:
     struct Key {
-        std::map<std::string, RegValue> values; // name in upper case
+        std::map<std::string, RegValue> values;   // name in upper case
         std::map<std::string, std::string> names; // upper case -> name as written
     };
     std::map<std::string, Key> keys; // "HKCU\\PATH" in upper case
+    // An elevated process may change machine-wide keys; a standard user's is refused write rights there,
+    // as Windows refuses them.
+    bool elevated = true;
     std::set<std::string> denyFullAccess; // keys (as above) that open only for reading
     std::set<std::string> refuseWrites;   // value names (upper case) whose writes fail
     std::vector<std::string> writes;      // value names, in write order
@@ -56,8 +59,8 @@ public:
     const RegValue* Get(RegRoot root, const std::string& path, const std::string& name) const;
     bool HasKey(RegRoot root, const std::string& path) const;
 
-    RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
-    RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegOpened OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegOpened CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
     void CloseKey(RegKey key) override;
     bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
     bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
@@ -68,6 +71,8 @@ public:
 
 private:
     Key* Resolve(RegKey key, bool forWrite);
+    bool Refused(RegRoot root, const std::string& id, std::uint32_t access) const;
+    RegOpened Hand(const std::string& id, std::uint32_t access);
     bool Store(RegKey key, const std::string& name, const RegValue& value);
     std::map<std::uintptr_t, std::pair<std::string, std::uint32_t>> open_; // handle -> key id, access
     std::uintptr_t next_ = 1;
@@ -96,7 +101,9 @@ public:
     WindowHandle popupOwner = WindowHandle::None;
     std::vector<std::string> popupItems;
 
-    static IconHandle HandleOf(IconResource icon) { return static_cast<IconHandle>(static_cast<int>(icon) + 1); }
+    static IconHandle HandleOf(IconResource icon) {
+        return static_cast<IconHandle>(static_cast<int>(icon) + 1);
+    }
 
     IconHandle LoadIcon(IconResource icon) override { return HandleOf(icon); }
     IconHandle ApplicationIcon() override { return appIcon; }

@@ -212,9 +212,18 @@ TEST_F(RegistryTest, KeyExistsProbesForReadingAndLeavesTheOpenKey) {
     EXPECT_FALSE(reg.KeyExists("\\Software\\Missing"));
     EXPECT_TRUE(reg.ValueExists("V"));
     EXPECT_EQ(store.OpenHandles(), 1);
-    // Every open asks for full access: the read-only key does not open.
+    // Every open asks for full access: the read-only key does not open, and says it was refused.
     EXPECT_FALSE(reg.OpenKey("\\" + run, false));
+    EXPECT_EQ(reg.LastError(), RegStatus::AccessDenied);
     EXPECT_FALSE(reg.ValueExists("Entry"));
+    EXPECT_FALSE(reg.OpenKeyReadOnly("\\Software\\Missing"));
+    EXPECT_EQ(reg.LastError(), RegStatus::Failed);
+    // Opened for reading it reads, and refuses changes.
+    EXPECT_TRUE(reg.OpenKeyReadOnly("\\" + run));
+    EXPECT_EQ(reg.LastError(), RegStatus::Ok);
+    EXPECT_TRUE(reg.ValueExists("Entry"));
+    EXPECT_THROW(reg.WriteInteger("Entry", 2), ERegistryException);
+    EXPECT_FALSE(reg.DeleteValue("Entry"));
 }
 
 } // namespace

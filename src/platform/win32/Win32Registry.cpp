@@ -23,11 +23,13 @@ std::string Chars(const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-RegKey Win32Registry::Adopt(HKEY key) {
+RegOpened Win32Registry::Adopt(LSTATUS status, HKEY key) {
+    if (status != ERROR_SUCCESS)
+        return {RegKey::None, status == ERROR_ACCESS_DENIED ? RegStatus::AccessDenied : RegStatus::Failed};
     UniqueRegKey owner(key);
     const auto handle = static_cast<RegKey>(reinterpret_cast<std::uintptr_t>(key));
     open_.emplace(handle, std::move(owner));
-    return handle;
+    return {handle, RegStatus::Ok};
 }
 
 HKEY Win32Registry::Find(RegKey key) const {
@@ -35,19 +37,17 @@ HKEY Win32Registry::Find(RegKey key) const {
     return it == open_.end() ? nullptr : it->second.Get();
 }
 
-RegKey Win32Registry::OpenKey(RegRoot root, const std::string& path, std::uint32_t access) {
+RegOpened Win32Registry::OpenKey(RegRoot root, const std::string& path, std::uint32_t access) {
     HKEY hkey = nullptr;
-    if (RegOpenKeyExA(RootKey(root), Utf8ToAnsi(path).c_str(), 0, access, &hkey) != ERROR_SUCCESS)
-        return RegKey::None;
-    return Adopt(hkey);
+    const LSTATUS status = RegOpenKeyExA(RootKey(root), Utf8ToAnsi(path).c_str(), 0, access, &hkey);
+    return Adopt(status, hkey);
 }
 
-RegKey Win32Registry::CreateKey(RegRoot root, const std::string& path, std::uint32_t access) {
+RegOpened Win32Registry::CreateKey(RegRoot root, const std::string& path, std::uint32_t access) {
     HKEY hkey = nullptr;
-    if (RegCreateKeyExA(RootKey(root), Utf8ToAnsi(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
-                        nullptr, &hkey, nullptr) != ERROR_SUCCESS)
-        return RegKey::None;
-    return Adopt(hkey);
+    const LSTATUS status = RegCreateKeyExA(RootKey(root), Utf8ToAnsi(path).c_str(), 0, nullptr,
+                                           REG_OPTION_NON_VOLATILE, access, nullptr, &hkey, nullptr);
+    return Adopt(status, hkey);
 }
 
 void Win32Registry::CloseKey(RegKey key) {

@@ -11,8 +11,8 @@
 
 class Win32Registry : public IRegistryStore {
 public:
-    RegKey OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
-    RegKey CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegOpened OpenKey(RegRoot root, const std::string& path, std::uint32_t access) override;
+    RegOpened CreateKey(RegRoot root, const std::string& path, std::uint32_t access) override;
     void CloseKey(RegKey key) override;
     bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
     bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
@@ -20,7 +20,7 @@ public:
     bool DeleteValue(RegKey key, const std::string& name) override;
 
 private:
-    RegKey Adopt(HKEY key);
+    RegOpened Adopt(LSTATUS status, HKEY key);
     // The system key behind a handle this object gave out and has not closed, else null.
     HKEY Find(RegKey key) const;
 
