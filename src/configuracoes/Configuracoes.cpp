@@ -36,7 +36,16 @@ IDialogs& TfrmConfiguracoes::Dialogs() {
 
 void TfrmConfiguracoes::FormCreate() {
     try {
-        CopyOptionControls(running_, *this);
+        if (const std::exception_ptr entryFailure = CopyOptionControls(running_, *this))
+            ShowMessageOf(entryFailure);
+    } catch (const std::exception& e) {
+        Dialogs().ShowMessage(e.what());
+    }
+}
+
+void TfrmConfiguracoes::ShowMessageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         Dialogs().ShowMessage(e.what());
     }
@@ -67,12 +76,16 @@ bool TfrmConfiguracoes::IntervalAccepted() {
 void TfrmConfiguracoes::bbtConfirmaClick() {
     if (!IntervalAccepted())
         return;
+    std::exception_ptr entryFailure;
     try {
-        CopyOptionControls(*this, running_);
+        entryFailure = CopyOptionControls(*this, running_);
         SaveOptions(platform_.registry, *this, secondInstance_);
     } catch (const std::exception& e) {
         Dialogs().ShowMessage(e.what());
     }
+    // The start-with-Windows entry's failure costs the confirmation nothing else: it is told after the save.
+    if (entryFailure)
+        ShowMessageOf(entryFailure);
     CloseDialog();
 }
 

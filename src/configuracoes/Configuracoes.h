@@ -6,6 +6,8 @@
 #include "platform/Platform.h"
 #include "settings/OptionControls.h"
 
+#include <exception>
+
 class TfrmConfiguracoes : public TForm, public TOptionControls {
 public:
     // running: the option controls the program runs with; secondInstance: the slot whose key is saved.
@@ -36,6 +38,8 @@ private:
     // False (after telling the user and moving the focus) when the delay fields in use hold no period.
     bool IntervalAccepted();
     void CloseDialog();
+    // The plain message box with the error's own text.
+    void ShowMessageOf(const std::exception_ptr& failure);
     IDialogs& Dialogs();
 
     TOptionControls& running_;

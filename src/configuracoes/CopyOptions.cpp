@@ -1,9 +1,14 @@
 #include "configuracoes/CopyOptions.h"
 
-void CopyOptionControls(const TOptionControls& from, TOptionControls& to) {
+std::exception_ptr CopyOptionControls(const TOptionControls& from, TOptionControls& to) {
     to.ckbEsconder.SetChecked(from.ckbEsconder.Checked());
     to.ckbExibir.SetChecked(from.ckbExibir.Checked());
-    to.ckbIniciaWindows.SetChecked(from.ckbIniciaWindows.Checked());
+    std::exception_ptr entryFailure;
+    try {
+        to.ckbIniciaWindows.SetChecked(from.ckbIniciaWindows.Checked());
+    } catch (...) {
+        entryFailure = std::current_exception();
+    }
     to.ckbBackgroundWindow.SetChecked(from.ckbBackgroundWindow.Checked());
     to.RadioGroup1.SetItemIndex(from.RadioGroup1.ItemIndex());
     to.ckbReativaClique.SetChecked(from.ckbReativaClique.Checked());
@@ -16,4 +21,5 @@ void CopyOptionControls(const TOptionControls& from, TOptionControls& to) {
     to.hokLeft.SetHotKey(from.hokLeft.HotKey());
     to.hokRight.SetHotKey(from.hokRight.HotKey());
     to.hokCancel.SetHotKey(from.hokCancel.HotKey());
+    return entryFailure;
 }

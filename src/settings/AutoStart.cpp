@@ -1,29 +1,85 @@
 #include "settings/AutoStart.h"
 
+#include "platform/Errors.h"
 #include "settings/Registry.h"
 #include "settings/SlotNames.h"
 
 namespace {
-// Where Windows finds the programs it starts when any user logs on.
+
+// Where Windows finds the programs it starts at logon: under HKEY_LOCAL_MACHINE for every user, under
+// HKEY_CURRENT_USER for this one.
 constexpr const char* kRunKeyPath = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr RegRoot kRunRoots[] = {RegRoot::LocalMachine, RegRoot::CurrentUser};
+
+constexpr const char* kNeedsAdministrator =
+    "\"Iniciar com o Windows\" continua ativado: a entrada vale para todos os usuários deste computador e "
+    "só pode ser removida com direitos de administrador.\rExecute o Tapwick como administrador para "
+    "desativar esta opção.";
+
+bool HeldIn(IRegistryStore& store, RegRoot root, const std::string& name) {
+    TRegistry registry(store);
+    registry.SetRootKey(root);
+    return registry.OpenKeyReadOnly(kRunKeyPath) && registry.ValueExists(name);
+}
+
+void WriteEntry(IRegistryStore& store, const std::string& name, const std::string& exePath) {
+    // The wide write keeps a path with characters outside the system's code page whole.
+    const std::string data = "\"" + exePath + "\"";
+    bool held = false;
+    for (RegRoot root : kRunRoots) {
+        if (!HeldIn(store, root, name))
+            continue;
+        held = true;
+        TRegistry registry(store);
+        registry.SetRootKey(root);
+        if (registry.OpenKey(kRunKeyPath, false) || root == RegRoot::CurrentUser)
+            registry.WriteStringWide(name, data);
+    }
+    if (held)
+        return;
+    TRegistry registry(store);
+    registry.SetRootKey(RegRoot::LocalMachine);
+    if (!registry.OpenKey(kRunKeyPath, false)) {
+        registry.SetRootKey(RegRoot::CurrentUser);
+        registry.OpenKey(kRunKeyPath, true);
+    }
+    registry.WriteStringWide(name, data);
+}
+
+void DeleteEntry(IRegistryStore& store, TCheckBox& box, const std::string& name) {
+    bool stays = false;
+    bool needsAdministrator = false;
+    for (RegRoot root : kRunRoots) {
+        if (!HeldIn(store, root, name))
+            continue;
+        TRegistry registry(store);
+        registry.SetRootKey(root);
+        if (registry.OpenKey(kRunKeyPath, false) && registry.DeleteValue(name))
+            continue;
+        stays = true;
+        needsAdministrator |=
+            root == RegRoot::LocalMachine && registry.LastError() == RegStatus::AccessDenied;
+    }
+    if (!stays)
+        return;
+    // Back on, since the entry is still there; its click rewrites only what may be written.
+    box.SetChecked(true);
+    if (needsAdministrator)
+        throw ERegistryException(kNeedsAdministrator);
+}
+
 } // namespace
 
 bool AutoStartEntryExists(IRegistryStore& store, bool secondInstance) {
-    TRegistry registry(store);
-    registry.SetRootKey(RegRoot::LocalMachine);
-    registry.OpenKey(kRunKeyPath, false);
-    return registry.ValueExists(AutoStartValueName(secondInstance));
+    const std::string name = AutoStartValueName(secondInstance);
+    return HeldIn(store, RegRoot::LocalMachine, name) || HeldIn(store, RegRoot::CurrentUser, name);
 }
 
-void ApplyAutoStartEntry(IRegistryStore& store, const TCheckBox& box, bool secondInstance,
+void ApplyAutoStartEntry(IRegistryStore& store, TCheckBox& box, bool secondInstance,
                          const std::string& exePath) {
-    const std::string valueName = AutoStartValueName(secondInstance);
-    TRegistry registry(store);
-    registry.SetRootKey(RegRoot::LocalMachine);
-    registry.OpenKey(kRunKeyPath, false);
-    // The wide write keeps a path with characters outside the system's code page whole.
+    const std::string name = AutoStartValueName(secondInstance);
     if (box.Checked())
-        registry.WriteStringWide(valueName, "\"" + exePath + "\"");
+        WriteEntry(store, name, exePath);
     else
-        registry.DeleteValue(valueName);
+        DeleteEntry(store, box, name);
 }

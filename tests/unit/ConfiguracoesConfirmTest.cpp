@@ -207,19 +207,17 @@ TEST_F(ConfiguracoesConfirm, ConfirmingWithoutChangesOnlySaves) {
     EXPECT_TRUE(Closed());
 }
 
-TEST_F(ConfiguracoesConfirm, AStartWithWindowsEntryThatCannotBeWrittenStopsTheCopyAndTheSave) {
-    main.registry.denyFullAccess.insert(FakeRegistry::KeyId(RegRoot::LocalMachine, kRunKey));
+TEST_F(ConfiguracoesConfirm, AStartWithWindowsEntryThatCannotBeWrittenIsToldAfterTheCopyAndTheSave) {
+    main.registry.refuseWrites.insert("VOSKTAPWICKAUTOSTART1");
     TfrmConfiguracoes& d = Open();
     SetNonDefaults(d);
     d.bbtConfirma.Click();
 
     EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to set data for 'VOSKTapwickAutoStart1'"});
     EXPECT_TRUE(main.dialogs.Errors().empty());
-    Values expected = kDefaults;
-    expected.esconder = expected.exibir = expected.iniciaWindows = true; // copied before the failure
-    EXPECT_EQ(Read(principal), expected);
-    EXPECT_TRUE(main.registry.writes.empty());
-    EXPECT_FALSE(main.registry.HasKey(RegRoot::CurrentUser, kSlot1Key));
+    EXPECT_EQ(Read(principal), Read(d));
+    EXPECT_EQ(main.registry.writes.size(), 14u);
+    EXPECT_EQ(StoredText(main.registry, kSlot1Key, "ClickLimit"), "50");
     EXPECT_EQ(dialogWindow.closeCalls, 1);
 }
 

@@ -253,14 +253,14 @@ TEST(AutoStart, AnyValueOfTheSlotsNameIsOnAndIsRewrittenWithTheRunningPath) {
     }
 }
 
-TEST(AutoStart, ARunKeyThatOpensOnlyForReadingCountsAsOff) {
+TEST(AutoStart, AnEntryInARunKeyThatOpensOnlyForReadingIsOnAndLeftAsItIs) {
     Copy copy;
     copy.registry.PutString(HKLM, kRunKey, kAutoStart1, "\"D:\\Old\\Tapwick.exe\"");
     copy.registry.denyFullAccess.insert(FakeRegistry::KeyId(HKLM, kRunKey));
     copy.registry.PutDword(HKCU, kSlot1Key, "MinOnRun", 1);
     copy.Create();
     EXPECT_TRUE(copy.dialogs.shown.empty());
-    EXPECT_FALSE(copy.f().ckbIniciaWindows.Checked());
+    EXPECT_TRUE(copy.f().ckbIniciaWindows.Checked());
     EXPECT_TRUE(copy.f().ckbEsconder.Checked());
     EXPECT_EQ(Text(copy.registry.Get(HKLM, kRunKey, kAutoStart1)),
               std::string("\"D:\\Old\\Tapwick.exe\"") + '\0');
@@ -306,10 +306,18 @@ TEST(AutoStart, KeepsAPathWithCharactersOutsideTheCodePage) {
     EXPECT_EQ(Text(v), "\"" + copy.app.exeName + "\"" + '\0');
 }
 
-TEST(AutoStart, WithoutTheRunKeyTurningOnFailsAndTurningOffIsSilent) {
+TEST(AutoStart, WithoutAMachineWideRunKeyTheEntryGoesToTheUsersOwnAndFailsWhereThatIsRefused) {
     Copy copy;
     copy.Create();
     TCheckBox& box = copy.f().ckbIniciaWindows;
+    box.SetChecked(true);
+    EXPECT_EQ(Text(copy.registry.Get(HKCU, kRunKey, kAutoStart1)),
+              std::string("\"C:\\Programas\\Tapwick\\Tapwick.exe\"") + '\0');
+    box.SetChecked(false);
+    EXPECT_EQ(copy.registry.Get(HKCU, kRunKey, kAutoStart1), nullptr);
+    EXPECT_FALSE(copy.registry.HasKey(HKLM, kRunKey));
+
+    copy.registry.denyFullAccess.insert(FakeRegistry::KeyId(HKCU, kRunKey));
     try {
         box.SetChecked(true);
         ADD_FAILURE() << "no error";
@@ -317,8 +325,6 @@ TEST(AutoStart, WithoutTheRunKeyTurningOnFailsAndTurningOffIsSilent) {
         EXPECT_EQ(e.Message(), "Failed to set data for 'VOSKTapwickAutoStart1'");
     }
     EXPECT_TRUE(box.Checked());
-    box.SetChecked(false);
-    EXPECT_FALSE(copy.registry.HasKey(HKLM, kRunKey));
 }
 
 // The controls a dialog would hand over, each different from the layout's default.
