@@ -1,7 +1,7 @@
 # The two commands a person needs: `make run` and `make test`.
 BUILD := build
 
-.PHONY: run test host win64 win32 unit e2e deps clean format
+.PHONY: run test dist host win64 win32 unit e2e deps clean format
 
 run:
 	@scripts/install-deps.sh windows e2e
@@ -12,6 +12,11 @@ run:
 test:
 	@scripts/install-deps.sh
 	@scripts/test.sh
+
+# The release files in dist/: zips, installers, SHA256SUMS, winget manifests (scripts/dist.sh).
+dist:
+	@scripts/install-deps.sh windows dist
+	@BUILD=$(BUILD) scripts/dist.sh
 
 host:
 	@cmake -S . -B $(BUILD)/host -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -39,4 +44,4 @@ format:
 	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) dist

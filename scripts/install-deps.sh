@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian 12 machine, and nothing when all is there.
-# Usage: install-deps.sh [host|windows|e2e]...   (no argument: everything)
+# Usage: install-deps.sh [host|windows|e2e|dist]...   (no argument: everything)
 set -euo pipefail
 want=("$@")
-[ ${#want[@]} -gt 0 ] || want=(host windows e2e)
+[ ${#want[@]} -gt 0 ] || want=(host windows e2e dist)
 
 need=()
 check() { # command package
@@ -24,6 +24,10 @@ for w in "${want[@]}"; do
     e2e)
       check wine wine64; check Xvfb xvfb; check xdotool xdotool; check import imagemagick
       check xwininfo x11-utils; check openbox openbox
+      ;;
+    dist)
+      check git git; check makensis nsis; check zip zip; check unzip unzip; check osslsigncode osslsigncode
+      check openssl openssl
       ;;
   esac
 done

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The 64-bit installer under Wine: /S puts the 64-bit Tapwick.exe of the zip and the Start-menu shortcut
+# in place and writes the uninstall entry with the release version; the installed Tapwick starts and
+# shows its window; the uninstaller, /S, closes it and removes the files, the shortcut, the entry and a
+# per-user start-with-Windows value, and leaves the options key in place.
+#   tests/dist/install.sh BUILD_DIR [DIST_DIR]
+source "$(dirname "$0")/../e2e/lib.sh"
+dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
+e2e_begin "$1"
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" # no menu entries on this machine
+
+version=$(head -n 1 "$E2E_REPO/VERSION")
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+unzip -p "$dist/Tapwick-$version-win64.zip" Tapwick.exe >"$E2E_DIR/zip-Tapwick.exe"
+
+unix_path_of() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+folder=$(unix_path_of LOCALAPPDATA)/Programs/Tapwick
+shortcut="$(unix_path_of APPDATA)/Microsoft/Windows/Start Menu/Programs/Brookvane Tapwick.lnk"
+
+timeout 120 wine "$dist/Tapwick-$version-win64-setup.exe" /S || fail "the installer /S ended with status $?"
+cmp -s "$folder/Tapwick.exe" "$E2E_DIR/zip-Tapwick.exe" || fail "no Tapwick.exe of the win64 zip in $folder: $(ls "$folder" 2>&1)"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+entry=$(e2e_reg_values "$uninstall_key")
+for value in "DisplayVersion REG_SZ $version" "DisplayName REG_SZ Brookvane Tapwick" "NoModify REG_DWORD 0x1" \
+    "QuietUninstallString REG_SZ \"$(winepath -w "$folder")\\uninstall.exe\" /S"; do
+    grep -qxF "$value" <<<"$entry" || fail "the uninstall entry lacks \"$value\": $(tr '\n' ';' <<<"$entry")"
+done
+
+TAPWICK_EXE=$folder/Tapwick.exe
+tapwick_start
+tapwick_wait_window >/dev/null
+e2e_screenshot installed >/dev/null
+e2e_reg_add "$OPTIONS_KEY" MinOnRun REG_DWORD 1
+e2e_reg_add "$run_key" VOSKTapwickAutoStart1 REG_SZ "\"$(winepath -w "$folder")\\Tapwick.exe\""
+
+# The uninstaller copies itself to %TEMP% and returns at once: its effects are waited for.
+wine "$folder/uninstall.exe" /S >>"$E2E_DIR/uninstall.out" 2>&1 || fail "the uninstaller /S did not start"
+removed() {
+    e2e_gone "$TAPWICK_PID" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ] &&
+        [ -z "$(e2e_reg_values "$uninstall_key")" ] && ! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart1 '
+}
+e2e_wait 60 removed || fail "after the uninstaller: Tapwick $(e2e_gone "$TAPWICK_PID" && echo ended || echo running)," \
+    "folder: $(ls "$folder" 2>&1 | tr '\n' ' '), shortcut $([ -e "$shortcut" ] && echo kept || echo gone)," \
+    "entry: $(e2e_reg_values "$uninstall_key" | wc -l) values, run: $(e2e_reg_values "$run_key" | tr '\n' ';')"
+e2e_reg_values "$OPTIONS_KEY" | grep -qx 'MinOnRun REG_DWORD 0x1' || fail "the silent uninstaller removed the options key"
+pass
