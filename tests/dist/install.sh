@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The 64-bit installer under Wine: /S puts the 64-bit Tapwick.exe of the zip and the Start-menu shortcut
-# in place and writes the uninstall entry with the release version; the installed Tapwick starts and
-# shows its window; the uninstaller, /S, closes it and removes the files, the shortcut, the entry and a
-# per-user start-with-Windows value, and leaves the options key in place.
+# The installers under Wine. Both carry a version block with the release version and the publisher.
+# The 64-bit one (the only one Wine runs here), /S, puts the 64-bit Tapwick.exe of the zip and the
+# Start-menu shortcut in place and writes the uninstall entry with the release version; the installed
+# Tapwick starts and shows its window; the uninstaller, /S, closes it and removes the files, the shortcut,
+# the entry and a per-user start-with-Windows value, and leaves the options key in place.
 #   tests/dist/install.sh BUILD_DIR [DIST_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
@@ -13,6 +14,16 @@ version=$(head -n 1 "$E2E_REPO/VERSION")
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 unzip -p "$dist/Tapwick-$version-win64.zip" Tapwick.exe >"$E2E_DIR/zip-Tapwick.exe"
+
+for arch in win32 win64; do
+    setup=$dist/Tapwick-$version-$arch-setup.exe
+    read_back=$(wine "$E2E_BUILD/tapwick_resources.exe" "$(winepath -w "$setup")" 2>/dev/null | tr -d '\r') ||
+        fail "$setup: no version block or no manifest"
+    for line in "FIXED file=$version.0 product=$version.0" "STRING .* CompanyName=Brookvane" \
+        "STRING .* ProductVersion=$version"; do
+        grep -qx "$line" <<<"$read_back" || fail "$setup: no \"$line\" in: $(grep -v '^MANIFEST' <<<"$read_back" | tr '\n' ';')"
+    done
+done
 
 unix_path_of() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 folder=$(unix_path_of LOCALAPPDATA)/Programs/Tapwick
