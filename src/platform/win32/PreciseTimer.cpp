@@ -6,9 +6,9 @@ namespace {
 // Not in the headers of a toolchain aimed at Windows 7; refused by systems older than Windows 10 1803.
 constexpr DWORD kCreateWaitableTimerHighResolution = 0x00000002;
 constexpr std::int64_t kHundredNsPerSecond = 10'000'000;
-// Waitable timers may signal up to about a millisecond late (Wine does, on average): the timer is aimed
-// that much early and the rest is spent yielding.
-constexpr std::int64_t kSpinMarginMs = 1;
+// The margin before the first wake-up was seen, and the most it can grow to.
+constexpr std::int64_t kInitialMarginUs = 1000;
+constexpr std::int64_t kMostMarginUs = 2000;
 
 // timeBeginPeriod and timeEndPeriod, from winmm, which only the systems that need them load. Loaded once
 // for the process: loading it for each wait would cost more than the wait.
@@ -66,7 +66,9 @@ SystemTickRequest::~SystemTickRequest() {
         end_(1);
 }
 
-PreciseTimer::PreciseTimer() {
+PreciseTimer::PreciseTimer()
+    : margin_(PerformanceFrequency() * kInitialMarginUs / 1'000'000,
+              PerformanceFrequency() * kMostMarginUs / 1'000'000) {
     timer_ = UniqueHandle(
         CreateWaitableTimerExW(nullptr, nullptr, kCreateWaitableTimerHighResolution, TIMER_ALL_ACCESS));
     highResolution_ = static_cast<bool>(timer_);
@@ -90,18 +92,20 @@ void PreciseTimer::Arm(std::int64_t deadline) {
         ((remaining % frequency) * kHundredNsPerSecond + frequency - 1) / frequency;
     LARGE_INTEGER due;
     due.QuadPart = hundredNs > 0 ? -hundredNs : -1;
-    SetWaitableTimer(timer_.Get(), &due, 0, nullptr, nullptr, FALSE);
+    armed_ = SetWaitableTimer(timer_.Get(), &due, 0, nullptr, nullptr, FALSE) != FALSE;
 }
 
 bool PreciseTimer::WaitUntil(std::int64_t deadline, HANDLE interrupt) {
-    const std::int64_t wakeUp = deadline - PerformanceFrequency() * kSpinMarginMs / 1000;
     const HANDLE handles[] = {interrupt, timer_.Get()};
-    while (PerformanceTicks() < wakeUp) {
+    for (std::int64_t wakeUp = deadline - margin_.Margin(); PerformanceTicks() < wakeUp;
+         wakeUp = deadline - margin_.Margin()) {
         Arm(wakeUp);
         const DWORD woken = interrupt ? WaitForMultipleObjects(2, handles, FALSE, INFINITE)
                                       : WaitForSingleObject(timer_.Get(), INFINITE);
         if (interrupt && woken == WAIT_OBJECT_0)
             return false;
+        armed_ = false;
+        margin_.Record(PerformanceTicks() - wakeUp);
     }
     while (PerformanceTicks() < deadline)
         SwitchToThread();
@@ -109,6 +113,8 @@ bool PreciseTimer::WaitUntil(std::int64_t deadline, HANDLE interrupt) {
 }
 
 void PreciseTimer::Disarm() {
-    CancelWaitableTimer(timer_.Get());
+    if (armed_)
+        CancelWaitableTimer(timer_.Get());
+    armed_ = false;
     tick_.reset();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A waitable timer that wakes to the millisecond rather than on the 15.6 ms system tick, and the
-// performance counter it is aimed with.
+// performance counter it is aimed with. Waitable timers signal late, by up to about a millisecond and a
+// different amount each time (Wine rounds its waits to whole milliseconds): the timer learns how late it
+// wakes, is aimed that much early and yields only for the rest, which is short.
+#include "platform/WakeMargin.h"
 #include "platform/win32/Handles.h"
 
 #include <windows.h>
@@ -34,7 +37,8 @@ public:
     // Blocks until the counter reaches the deadline (a PerformanceTicks value), or until interrupt (an
     // event, may be null) is signalled; false when interrupted.
     bool WaitUntil(std::int64_t deadline, HANDLE interrupt);
-    // Lets the system tick go back to normal while nothing is waited for.
+    // Cancels a wait that was cut short and lets the system tick go back to normal while nothing is
+    // waited for.
     void Disarm();
     bool HighResolution() const { return highResolution_; }
 
@@ -43,6 +47,8 @@ private:
 
     UniqueHandle timer_;
     bool highResolution_ = false;
+    bool armed_ = false;
+    WakeMargin margin_;
     // Held only while armed, so that an idle program leaves the system tick alone.
     std::optional<SystemTickRequest> tick_;
 };
