@@ -1,7 +1,7 @@
 #pragma once
-// Sole owners of the kernel handles, registry keys, GDI objects, icons, menus, image lists and device
-// contexts the program makes: released once, when the owner goes, and move-only so nothing is released twice.
-// Also the conversions between the program's own handle types and the system's.
+// Sole owners of the kernel handles, registry keys, loaded libraries, GDI objects, icons, menus, image lists
+// and device contexts the program makes: released once, when the owner goes, and move-only so nothing is
+// released twice. Also the conversions between the program's own handle types and the system's.
 #include "platform/Types.h"
 
 #include <windows.h>
@@ -57,6 +57,10 @@ struct ReleaseRegKey {
     void operator()(HKEY key) const { RegCloseKey(key); }
 };
 
+struct ReleaseLibrary {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+
 struct ReleaseKernelHandle {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
@@ -76,6 +80,7 @@ using OwnedMenu = Owned<HMENU, ReleaseMenu>;
 using OwnedImageList = Owned<HIMAGELIST, ReleaseImageList>;
 using OwnedMemoryDC = Owned<HDC, ReleaseMemoryDC>;
 using UniqueRegKey = Owned<HKEY, ReleaseRegKey>;
+using OwnedLibrary = Owned<HMODULE, ReleaseLibrary>;
 
 // An object selected into a device context for as long as the scope lasts.
 class SelectedObject {

@@ -3,8 +3,6 @@
 #include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
 
-#include <shellapi.h>
-
 #include <cstring>
 
 #if defined(__i386__)
@@ -13,8 +11,6 @@ static_assert(sizeof(TNotifyIconData) == 88, "the program's tray record mirrors 
 #endif
 
 namespace {
-
-constexpr IconResource AllIcons[] = {IconResource::Idle, IconResource::LeftRun, IconResource::RightRun};
 
 OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric) {
     return OwnedIcon(
@@ -25,16 +21,16 @@ OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric) {
 } // namespace
 
 Win32Shell::Win32Shell() {
-    for (IconResource icon : AllIcons) {
-        IconPair& pair = icons_[static_cast<std::size_t>(icon)];
-        pair.small = LoadSized(icon, SM_CXSMICON, SM_CYSMICON);
-        pair.big = LoadSized(icon, SM_CXICON, SM_CYICON);
-    }
     applicationIcon_ = LoadIcon(IconResource::Idle);
 }
 
 IconHandle Win32Shell::LoadIcon(IconResource icon) {
-    return ToIconHandle(icons_[static_cast<std::size_t>(icon)].small.Get());
+    IconPair& pair = icons_[static_cast<std::size_t>(icon)];
+    if (!pair.small) {
+        pair.small = LoadSized(icon, SM_CXSMICON, SM_CYSMICON);
+        pair.big = LoadSized(icon, SM_CXICON, SM_CYICON);
+    }
+    return ToIconHandle(pair.small.Get());
 }
 
 void Win32Shell::SetApplicationIcon(IconHandle icon) {
@@ -74,7 +70,15 @@ bool Win32Shell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
         message = NIM_MODIFY;
     else if (op == NotifyOp::Delete)
         message = NIM_DELETE;
-    return Shell_NotifyIconA(message, &record) != FALSE;
+    if (!notifyIcon_) {
+        shell32_.Reset(LoadLibraryW(L"shell32.dll"));
+        if (shell32_)
+            notifyIcon_ = reinterpret_cast<NotifyIconFn>(
+                reinterpret_cast<void*>(GetProcAddress(shell32_.Get(), "Shell_NotifyIconA")));
+        if (!notifyIcon_)
+            return false;
+    }
+    return notifyIcon_(message, &record) != FALSE;
 }
 
 // The owner comes to the foreground first and gets a null message after, or the menu would not close

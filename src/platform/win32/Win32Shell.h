@@ -4,6 +4,8 @@
 #include "platform/Shell.h"
 #include "platform/win32/Handles.h"
 
+#include <shellapi.h>
+
 #include <array>
 #include <functional>
 
@@ -15,7 +17,7 @@ using ApplicationIconView = std::function<void(HICON big, HICON small)>;
 
 class Win32Shell final : public IShell {
 public:
-    // Loads the three icons once, each in the small and the large size; they live as long as the shell.
+    // Loads each icon at its first use, in the small and the large size; they live as long as the shell.
     Win32Shell();
 
     // The small-size handle: the one for title bars and the notification area.
@@ -34,6 +36,12 @@ private:
         OwnedIcon big;
     };
     void ShowApplicationIcon();
+
+    using NotifyIconFn = decltype(&Shell_NotifyIconA);
+    // shell32, loaded at the first use of the notification area: most runs of the program never show
+    // the icon, and the library with what it brings costs start-up time and memory.
+    OwnedLibrary shell32_;
+    NotifyIconFn notifyIcon_ = nullptr;
 
     std::array<IconPair, 3> icons_;
     IconHandle applicationIcon_ = IconHandle::None;
