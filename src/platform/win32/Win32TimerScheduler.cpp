@@ -53,10 +53,13 @@ public:
         RegisterClassOnce(windowClass, "the timer events");
         if (!CreateFor(0, kWindowClass, L"", 0, {}, HWND_MESSAGE) || !wake_)
             throw Exception("Not enough timers available");
-        thread_ = UniqueHandle(CreateThread(nullptr, 0, &Worker::ThreadMain, this, 0, nullptr));
+        // It only waits and posts: a small stack does, where the default reserves megabytes.
+        constexpr SIZE_T kStackReserve = 64 * 1024;
+        thread_ = UniqueHandle(CreateThread(nullptr, kStackReserve, &Worker::ThreadMain, this,
+                                            STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
         if (!thread_)
             throw Exception("Not enough timers available");
-        // It only waits and posts: ahead of busy threads, its wake-ups stay punctual.
+        // Ahead of busy threads, its wake-ups stay punctual.
         SetThreadPriority(thread_.Get(), THREAD_PRIORITY_HIGHEST);
     }
     Worker(const Worker&) = delete;
