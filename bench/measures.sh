@@ -10,6 +10,16 @@ median() {
     sort -g | awk '{v[NR] = $1} END {i = int((NR + 1) / 2); print (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2}'
 }
 
+# spread: "MEDIAN (MIN–MAX)" of the numbers on stdin, one a line, each with DECIMALS decimals (default 2).
+spread() {
+    sort -g | awk -v d="${1:-2}" '{v[NR] = $1}
+        END {i = int((NR + 1) / 2); m = (NR % 2) ? v[i] : (v[i] + v[i + 1]) / 2
+             printf "%." d "f (%." d "f–%." d "f)", m, v[1], v[NR]}'
+}
+
+# pair_ratios: for lines "A B", the ratio A / B of each, one a line.
+pair_ratios() { awk '{if ($2 == 0) print "inf"; else printf "%.4f\n", $1 / $2}'; }
+
 # timing_stats PERIOD_MS TIMES_FILE: "MEDIAN P99 MAX WITHIN LAST SKIPPED" from press times in microseconds:
 # the median, 99th percentile (nearest rank) and largest |gap − period| over successive presses, in ms;
 # the share of gaps within 1 ms of the period, in per cent; how far the last press lies, in ms, from the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks of the real Tapwick.exe under Wine in a private Xvfb: click timing against a plain SetTimer
 # clicker, idle cost, memory, size and start-up. Builds what it needs, prints one Markdown table (also
-# left in build/bench/run/table.md with the raw figures beside it) in about five minutes after the builds.
+# left in build/bench/run/table.md with the raw figures beside it) in about ten minutes after the builds.
+# Each comparison runs in BENCH_ROUNDS interleaved rounds (default 5), Tapwick then the other program.
 #   bench/run.sh [WIN64_BUILD_DIR [WIN32_BUILD_DIR]]     (default build/win64 and build/win32)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -75,55 +76,72 @@ startup_rounds=7
 note "start-up, $startup_rounds rounds"
 wine "$PROBE_EXE" startup "$startup_rounds" "Z:$TAPWICK_EXE" "$E2E_TITLE" "Z:$BASELINE_EXE" "$BASELINE_TITLE" \
     >"$E2E_DIR/startup.txt" 2>>"$E2E_DIR/probe.out" || fail "the start-up probe failed (see $E2E_DIR/probe.out)"
-startup_of() { tr -d '\r' <"$E2E_DIR/startup.txt" | awk -F '\t' -v t="$1" '$1 == t {print $2}' | median; }
-t_start=$(startup_of "$E2E_TITLE")
-b_start=$(startup_of "$BASELINE_TITLE")
+startup_times() { tr -d '\r' <"$E2E_DIR/startup.txt" | awk -F '\t' -v t="$1" '$1 == t {print $2}'; }
+t_start=$(startup_times "$E2E_TITLE" | median)
+b_start=$(startup_times "$BASELINE_TITLE" | median)
+# The probe starts the two in turn: round i's ratio is the i-th Tapwick time over the i-th baseline time.
+startup_ratio=$(paste <(startup_times "$E2E_TITLE") <(startup_times "$BASELINE_TITLE") | pair_ratios | spread)
+startup_met=no
+if awk -v r="${startup_ratio%% *}" 'BEGIN {exit !(r <= 1.15)}'; then startup_met=yes; fi
 row 5 "Start-up: launch to main window visible (median of $startup_rounds)" "$t_start ms" \
-    "$b_start ms (baseline window)" "$(ratio "$t_start" "$b_start")" "" ""
+    "$b_start ms (baseline window)" "$startup_ratio" "≤ 1.15 ×" "$startup_met"
 
 # ---------------------------------------------------------------------------------------------------
 # 2, 3. Idle cost and memory, side by side with the baseline program
 
 idle_s=30
-note "idle cost over ${idle_s}s"
-tapwick_start
-tapwick_wait_window >/dev/null
-wine "$BASELINE_EXE" >>"$E2E_DIR/baseline.out" 2>&1 &
-baseline_pid=$!
-harness_track "$baseline_pid"
-e2e_wait_window "$BASELINE_TITLE" "$baseline_pid" >/dev/null || fail "the baseline window did not come"
-sleep 5 # past the start-up work
-read -r t_ns0 t_runs0 < <(cpu_snapshot "$TAPWICK_PID")
-read -r b_ns0 b_runs0 < <(cpu_snapshot "$baseline_pid")
-sleep "$idle_s"
-read -r t_ns1 t_runs1 < <(cpu_snapshot "$TAPWICK_PID")
-read -r b_ns1 b_runs1 < <(cpu_snapshot "$baseline_pid")
-idle_cpu() { awk -v ns="$1" -v runs="$2" 'BEGIN {printf "%.1f ms CPU, %d wake-ups", ns / 1e6, runs}'; }
-idle_verdict=no
-[ $((t_runs1 - t_runs0)) -ne 0 ] || idle_verdict=yes
-row 2 "Idle ${idle_s} s: CPU time, wake-ups" "$(idle_cpu $((t_ns1 - t_ns0)) $((t_runs1 - t_runs0)))" \
-    "$(idle_cpu $((b_ns1 - b_ns0)) $((b_runs1 - b_runs0))) (baseline window)" "" "no periodic wake-ups" \
-    "$idle_verdict"
-
+rounds=${BENCH_ROUNDS:-5} # interleaved rounds of each comparison; the table gives their median and range
 stats_of() { # TITLE: the probe's "name=value ..." line for the process of that window
     wine "$PROBE_EXE" stats "$1" 2>>"$E2E_DIR/probe.out" | tr -d '\r'
 }
 field() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
-t_stats=$(stats_of "$E2E_TITLE")
-b_stats=$(stats_of "$BASELINE_TITLE")
-t_peak=$(field peak_working_set_kb "$t_stats")
-b_peak=$(field peak_working_set_kb "$b_stats")
-t_private=$(field private_kb "$t_stats")
-b_private=$(field private_kb "$b_stats")
-# Wine reports PrivateUsage as 0: the process's private resident pages stand in for it there.
-[ "${t_private:-0}" -ne 0 ] || t_private=$(private_kb "$TAPWICK_PID")
-[ "${b_private:-0}" -ne 0 ] || b_private=$(private_kb "$baseline_pid")
-row 3 "Idle memory: peak working set" "$t_peak KB" "$b_peak KB (baseline window)" \
-    "$(ratio "$t_peak" "$b_peak") (+$((t_peak - b_peak)) KB)" "" ""
-row 3 "Idle memory: private bytes" "$t_private KB" "$b_private KB (baseline window)" \
-    "$(ratio "$t_private" "$b_private") (+$((t_private - b_private)) KB)" "" ""
-end_program "$baseline_pid"
-end_program "$TAPWICK_PID"
+idle_cpu() { awk -v ns="$1" -v runs="$2" 'BEGIN {printf "%.1f ms CPU, %d wake-ups", ns / 1e6, runs}'; }
+: >"$E2E_DIR/memory.txt" # per round: Tapwick's and the baseline's peak working set and private bytes, in KB
+for ((round = 1; round <= rounds; round++)); do
+    note "idle memory, round $round of $rounds"
+    tapwick_start
+    tapwick_wait_window >/dev/null
+    wine "$BASELINE_EXE" >>"$E2E_DIR/baseline.out" 2>&1 &
+    baseline_pid=$!
+    harness_track "$baseline_pid"
+    e2e_wait_window "$BASELINE_TITLE" "$baseline_pid" >/dev/null || fail "the baseline window did not come"
+    sleep 5 # past the start-up work
+    if [ "$round" -eq 1 ]; then
+        note "idle cost over ${idle_s}s"
+        read -r t_ns0 t_runs0 < <(cpu_snapshot "$TAPWICK_PID")
+        read -r b_ns0 b_runs0 < <(cpu_snapshot "$baseline_pid")
+        sleep "$idle_s"
+        read -r t_ns1 t_runs1 < <(cpu_snapshot "$TAPWICK_PID")
+        read -r b_ns1 b_runs1 < <(cpu_snapshot "$baseline_pid")
+        idle_verdict=no
+        [ $((t_runs1 - t_runs0)) -ne 0 ] || idle_verdict=yes
+        row 2 "Idle ${idle_s} s: CPU time, wake-ups" "$(idle_cpu $((t_ns1 - t_ns0)) $((t_runs1 - t_runs0)))" \
+            "$(idle_cpu $((b_ns1 - b_ns0)) $((b_runs1 - b_runs0))) (baseline window)" "" \
+            "no periodic wake-ups" "$idle_verdict"
+    fi
+    t_stats=$(stats_of "$E2E_TITLE")
+    b_stats=$(stats_of "$BASELINE_TITLE")
+    t_private=$(field private_kb "$t_stats")
+    b_private=$(field private_kb "$b_stats")
+    # Wine reports PrivateUsage as 0: the process's private resident pages stand in for it there.
+    [ "${t_private:-0}" -ne 0 ] || t_private=$(private_kb "$TAPWICK_PID")
+    [ "${b_private:-0}" -ne 0 ] || b_private=$(private_kb "$baseline_pid")
+    echo "$(field peak_working_set_kb "$t_stats") $(field peak_working_set_kb "$b_stats") $t_private $b_private" \
+        >>"$E2E_DIR/memory.txt"
+    end_program "$baseline_pid"
+    end_program "$TAPWICK_PID"
+done
+memory_row() { # MEASURE TAPWICK_COLUMN BASELINE_COLUMN MOST_EXTRA_KB
+    local t b extra met=no
+    t=$(awk -v c="$2" '{print $c}' "$E2E_DIR/memory.txt" | median)
+    b=$(awk -v c="$3" '{print $c}' "$E2E_DIR/memory.txt" | median)
+    extra=$(awk -v t="$2" -v b="$3" '{print $t - $b}' "$E2E_DIR/memory.txt" | spread 0)
+    if [ "${extra%% *}" -le "$4" ]; then met=yes; fi
+    row 3 "Idle memory: $1 (median of $rounds)" "$t KB" "$b KB (baseline window)" "+$extra KB" \
+        "≤ baseline + $(awk -v k="$4" 'BEGIN {printf "%.1f", k / 1024}') MB" "$met"
+}
+memory_row "peak working set" 1 2 3072
+memory_row "private bytes" 3 4 1536
 
 # ---------------------------------------------------------------------------------------------------
 # 1. Click timing, and the cost of a 20 ms run
@@ -238,37 +256,64 @@ idle_after_run_s=10
 
 skipped_text() { [ "$1" -eq 0 ] || echo " after $1 skipped deadlines"; }
 
-timing_rows() { # LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES
-    local label=$1 period=$5 presses=$6 p99_met=no last_met=no t_cost r_cost t_machine r_machine
-    local t_times=$E2E_DIR/tapwick-${5}ms.times r_times=$E2E_DIR/reference-${5}ms.times
-    note "click timing: $label, $presses presses"
-    tapwick_presses "$2" "$3" "$4" "$period" "$presses" "$t_times"
-    t_cost=$run_cost_figures
-    t_machine=$machine_figures
-    if [ "$period" -eq 1000 ]; then idle_after_run_row; fi
-    end_program "$TAPWICK_PID"
-    reference_presses "$period" "$presses" "$r_times"
-    r_cost=$run_cost_figures
-    r_machine=$machine_figures
-    read -r t_med t_p99 t_max t_within t_last t_skipped < <(timing_stats "$period" "$t_times")
-    read -r r_med r_p99 r_max r_within r_last r_skipped < <(timing_stats "$period" "$r_times")
-    if awk -v p="$t_p99" 'BEGIN {exit !(p <= 1)}'; then p99_met=yes; fi
-    if awk -v l="$t_last" 'BEGIN {exit !(l <= 2 && l >= -2)}'; then last_met=yes; fi
+# machine_numbers: "LATE_WAKE_UPS MOST_MS" of machine_figures.
+machine_numbers() { awk '{print $2, $9}' <<<"$machine_figures"; }
+
+# column FILE WHO N: field N of the lines of FILE that begin with WHO, one a line.
+column() { awk -v who="$2" -v n="$3" '$1 == who {print $n}' "$1"; }
+
+# timing_rows LABEL MODE SECONDS_TEXT MS_TEXT PERIOD PRESSES: rounds of PRESSES presses, Tapwick then the
+# reference in each, so that both meet the same machine. Each round adds a line to timing-PERIODms.txt:
+# WHO MEDIAN P99 MAX WITHIN LAST SKIPPED CPU_PERCENT WAKE_UPS_PER_S MACHINE_LATE MACHINE_MOST_MS.
+timing_rows() {
+    local label=$1 period=$5 presses=$6 round stats=$E2E_DIR/timing-$5ms.txt times
+    : >"$stats"
+    for ((round = 1; round <= rounds; round++)); do
+        note "click timing: $label, round $round of $rounds, $presses presses"
+        times=$E2E_DIR/tapwick-${period}ms-$round.times
+        tapwick_presses "$2" "$3" "$4" "$period" "$presses" "$times"
+        echo "tapwick $(timing_stats "$period" "$times") $run_cost_figures $(machine_numbers)" >>"$stats"
+        if [ "$period" -eq 1000 ] && [ "$round" -eq 1 ]; then idle_after_run_row; fi
+        end_program "$TAPWICK_PID"
+        times=$E2E_DIR/reference-${period}ms-$round.times
+        reference_presses "$period" "$presses" "$times"
+        echo "reference $(timing_stats "$period" "$times") $run_cost_figures $(machine_numbers)" >>"$stats"
+    done
+    timing_cell() { # WHO
+        local last skipped
+        last=$(column "$stats" "$1" 6 | sort -g | awk 'NR == 1 {lo = $1} END {printf "%+.2f to %+.2f", lo, $1}')
+        skipped=$(column "$stats" "$1" 7 | awk '{s += $1} END {print s + 0}')
+        printf '%s / %s / %s ms, %s %%; %s ms%s; machine: %s wake-ups over 1 ms late, at most %s ms' \
+            "$(column "$stats" "$1" 2 | median)" "$(column "$stats" "$1" 3 | median)" \
+            "$(column "$stats" "$1" 4 | sort -g | tail -n 1)" "$(column "$stats" "$1" 5 | median)" "$last" \
+            "$(skipped_text "$skipped")" "$(column "$stats" "$1" 10 | awk '{s += $1} END {print s + 0}')" \
+            "$(column "$stats" "$1" 11 | sort -g | tail -n 1)"
+    }
+    per_round_ratio() { paste <(column "$stats" tapwick "$1") <(column "$stats" reference "$1") | pair_ratios | spread; }
+    local p99_met=no last_met=no
+    if awk -v p="$(column "$stats" tapwick 3 | median)" 'BEGIN {exit !(p <= 1)}'; then p99_met=yes; fi
+    if column "$stats" tapwick 6 | awk '$1 > 2 || $1 < -2 {bad = 1} END {exit bad}'; then last_met=yes; fi
     local measure="\\|gap − period\\| median / p99 / max, share within 1 ms; last press vs schedule"
-    row 1 "$label, $presses presses: $measure" \
-        "$t_med / $t_p99 / $t_max ms, $t_within %; $t_last ms$(skipped_text "$t_skipped"); $t_machine" \
-        "$r_med / $r_p99 / $r_max ms, $r_within %; $r_last ms$(skipped_text "$r_skipped"); $r_machine" \
-        "p99: $(ratio "$t_p99" "$r_p99")" "p99 ≤ 1 ms; last within 2 ms" "$p99_met; $last_met"
-    if [ "$period" -eq 20 ]; then
-        read -r t_pct t_wakes <<<"$t_cost"
-        read -r r_pct r_wakes <<<"$r_cost"
-        row 2 "During a 20 ms run: CPU, wake-ups" "$t_pct % of a core, $t_wakes wake-ups/s" \
-            "$r_pct % of a core, $r_wakes wake-ups/s" "CPU: $(ratio "$t_pct" "$r_pct")" "" ""
+    row 1 "$label, $rounds × $presses presses: $measure (medians of the rounds, largest max)" \
+        "$(timing_cell tapwick)" "$(timing_cell reference)" "p99: $(per_round_ratio 3)" \
+        "p99 ≤ 1 ms; last within 2 ms" "$p99_met; $last_met"
+    if [ "$period" -ne 1000 ]; then
+        local cpu_ratio wake_ratio cost_met=no
+        cpu_ratio=$(per_round_ratio 8)
+        wake_ratio=$(per_round_ratio 9)
+        if awk -v c="${cpu_ratio%% *}" -v w="${wake_ratio%% *}" 'BEGIN {exit !(c <= 1.5 && w <= 2)}'; then
+            cost_met=yes
+        fi
+        row 2 "During a $period ms run: CPU, wake-ups (medians of $rounds rounds)" \
+            "$(column "$stats" tapwick 8 | median) % of a core, $(column "$stats" tapwick 9 | median) wake-ups/s" \
+            "$(column "$stats" reference 8 | median) % of a core, $(column "$stats" reference 9 | median) wake-ups/s" \
+            "CPU: $cpu_ratio; wake-ups: $wake_ratio" "CPU ≤ 1.5 ×, wake-ups ≤ 2 ×" "$cost_met"
     fi
 }
-timing_rows "Fast mode, 200 ms" 1 0 0 200 200
-timing_rows "Advanced mode, 20 ms" 3 0 20 20 500
-timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 40
+# Presses a round: at least 12 s of clicking at 200 and 1000 ms, 5 s at 20 ms.
+timing_rows "Fast mode, 200 ms" 1 0 0 200 60
+timing_rows "Advanced mode, 20 ms" 3 0 20 20 250
+timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 12
 
 # ---------------------------------------------------------------------------------------------------
 # The table
