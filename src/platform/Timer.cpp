@@ -1,5 +1,7 @@
 #include "platform/Timer.h"
 
+#include <exception>
+
 TTimer::~TTimer() {
     if (scheduled_)
         scheduler_.Stop(*this);
@@ -32,4 +34,20 @@ void TTimer::Restart() {
 void TTimer::Fire() {
     if (enabled_ && OnTimer)
         OnTimer();
+}
+
+void TTimer::FireReportingErrors(IDialogs& errors) noexcept {
+    try {
+        Fire();
+    } catch (const std::exception& e) {
+        if (errorShown_)
+            return;
+        errorShown_ = true;
+        try {
+            errors.ShowError(e.what());
+        } catch (...) {
+        }
+        errorShown_ = false;
+    } catch (...) {
+    }
 }

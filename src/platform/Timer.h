@@ -3,6 +3,7 @@
 // Setting Enabled or Interval to the value it holds changes nothing (the count goes on); a new value
 // restarts the count when the timer is then enabled with a non-zero interval. A disabled timer stays idle.
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 
 #include <cstdint>
 
@@ -33,6 +34,10 @@ public:
     TNotifyEvent OnTimer;
     // Called by the scheduler for each event.
     void Fire();
+    // The same, reporting an error of the handler in the error box; the timer keeps running. The box's
+    // own loop goes on dispatching this timer's events: while it is open their errors are not shown
+    // again, so a handler that fails at every event leaves one box, not a pile of nested ones.
+    void FireReportingErrors(IDialogs& errors) noexcept;
 
 private:
     void Restart();
@@ -41,4 +46,5 @@ private:
     bool enabled_ = false;
     std::uint32_t interval_ = 1000;
     bool scheduled_ = false;
+    bool errorShown_ = false;
 };

@@ -1,7 +1,5 @@
 #include "fakes/FakeClock.h"
 
-#include "platform/Platform.h"
-
 #include <algorithm>
 
 FakeClock::Entry* FakeClock::Find(const TTimer& timer) {
@@ -34,7 +32,7 @@ void FakeClock::Advance(std::int64_t ms) {
         const std::int64_t k = (now_ - due->start) / due->interval + 1;
         due->next = due->start + k * due->interval;
         TTimer* timer = due->timer;
-        Guarded(errors_, [&] { timer->Fire(); });
+        timer->FireReportingErrors(errors_);
         // Deadlines that passed while the event ran are skipped, not delivered in a burst.
         if (Entry* e = Find(*timer); e && e->next <= now_ && e->interval > 0) {
             const std::int64_t late = (now_ - e->start) / e->interval;

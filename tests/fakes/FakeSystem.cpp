@@ -218,6 +218,8 @@ void FakeDialogs::ShowMessage(const std::string& text) {
 
 void FakeDialogs::ShowError(const std::string& text) {
     shown.push_back({Shown::Error, text});
+    if (whileMessageBox)
+        whileMessageBox();
 }
 
 void FakeDialogs::ShowModal(TForm& form) {

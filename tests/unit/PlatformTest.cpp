@@ -26,7 +26,7 @@ TEST(StrToInt, ReadsDecimalIntegersAndRefusesTheRest) {
             EXPECT_EQ(StrToInt(c.text), c.value);
         } else {
             try {
-                StrToInt(c.text);
+                (void)StrToInt(c.text);
                 ADD_FAILURE() << "accepted";
             } catch (const EConvertError& e) {
                 EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid integer value");
@@ -141,14 +141,24 @@ TEST_F(TimerFixture, ZeroIntervalStopsAndALongEventSkipsPassedDeadlines) {
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{110, 145, 150, 160}));
 }
 
-TEST_F(TimerFixture, AnErrorInAnEventIsReportedAndTheTimerGoesOn) {
+TEST_F(TimerFixture, AnErrorInAnEventIsReportedOnceWhileItsBoxIsOpenAndTheTimerGoesOn) {
     timer.OnTimer = [this] {
         ticks.push_back(clock.Now());
         throw EConvertError("'x' is not a valid integer value");
     };
+    std::size_t ticksWhileOpen = 0;
+    dialogs.whileMessageBox = [&] {
+        dialogs.whileMessageBox = nullptr; // the user reads the first box for 300 ms, the others at once
+        clock.Advance(300);                 // the box's own loop dispatches the events
+        ticksWhileOpen = ticks.size();
+    };
     timer.SetInterval(50);
     timer.SetEnabled(true);
+    clock.Advance(50);
+    EXPECT_EQ(ticksWhileOpen, 7u);
+    EXPECT_EQ(dialogs.Errors().size(), 1u) << "no box on top of the open one";
     clock.Advance(100);
-    EXPECT_EQ(ticks.size(), 2u);
-    EXPECT_EQ(dialogs.Errors(), (std::vector<std::string>(2, "'x' is not a valid integer value")));
+    EXPECT_EQ(ticks.size(), 9u);
+    EXPECT_EQ(dialogs.Errors(), (std::vector<std::string>(3, "'x' is not a valid integer value")))
+        << "once it is closed, the next error shows again";
 }

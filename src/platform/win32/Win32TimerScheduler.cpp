@@ -198,7 +198,7 @@ void Win32TimerScheduler::Stop(TTimer& timer) {
 
 void Win32TimerScheduler::Fire(TTimer& timer) noexcept {
     if (dialogs_) {
-        Guarded(*dialogs_, [&] { timer.Fire(); });
+        timer.FireReportingErrors(*dialogs_);
         return;
     }
     try {
