@@ -45,6 +45,12 @@ tapwick_start_over_target() {
     win=$(tapwick_wait_window)
 }
 
+# tapwick_open_settings: a click on "Conf." of the main window `win`, then the settings dialog in `dialog`.
+tapwick_open_settings() {
+    e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+    dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+}
+
 # ---------------------------------------------------------------------------------------------------
 # Tapwick's windows, read by the inspector (tests/e2e/inspect)
 

@@ -112,14 +112,23 @@ BYTE FlagsOf(THKModifiers modifiers) {
 
 void HotKeyBinding::CreateWindows(HWND parent) {
     HWND field = AddWindow(parent, HOTKEY_CLASSW, "", TabStop(), WS_EX_CLIENTEDGE);
-    SendMessageW(field, HKM_SETRULES, HKCOMB_NONE | HKCOMB_SC | HKCOMB_SA | HKCOMB_CA | HKCOMB_SCA, 0);
+    // No combination is rewritten: the field reports what the user typed, chords and letters included,
+    // and the dialog's check decides what it accepts.
+    SendMessageW(field, HKM_SETRULES, 0, 0);
 }
 
 void HotKeyBinding::MirrorValue() {
     HWND field = Windows().front();
     const WPARAM wanted = MAKEWORD(model_.Key() & 0xFF, FlagsOf(model_.Modifiers()));
-    if (static_cast<WPARAM>(SendMessageW(field, HKM_GETHOTKEY, 0, 0) & 0xFFFF) != wanted)
-        SendMessageW(field, HKM_SETHOTKEY, wanted, 0);
+    if (static_cast<WPARAM>(SendMessageW(field, HKM_GETHOTKEY, 0, 0) & 0xFFFF) == wanted)
+        return;
+    SendMessageW(field, HKM_SETHOTKEY, wanted, 0);
+    // The control keeps the modifiers it saw go down until it sees them come up. When a refused chord
+    // brought up a message box, the box took those releases: give the control the ones that happened, or
+    // the next key typed would carry them.
+    for (const int modifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        if (GetKeyState(modifier) >= 0)
+            SendMessageW(field, WM_KEYUP, static_cast<WPARAM>(modifier), 0);
 }
 
 void HotKeyBinding::Command(HWND from, UINT code) {

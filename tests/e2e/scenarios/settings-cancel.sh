@@ -9,8 +9,7 @@ e2e_begin "$@"
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 tapwick_start_over_target
 
-e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
-dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+tapwick_open_settings
 for choice in "Esconder ao Executar" "Iniciar com o Windows" "Rápido (200 ms)"; do
     e2e_click_control "$dialog" "$choice" || fail "no \"$choice\" to click"
 done

@@ -27,8 +27,7 @@ clicks_after() { log_lines_after "$log" "$1" | grep -q '^WM_LBUTTONUP '; }
 e2e_key F8
 e2e_wait 4 log_at_least "$log" WM_LBUTTONUP 2 || fail "F8 started no clicks on the target"
 
-e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
-dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+tapwick_open_settings
 over_target
 lines=$(wc -l <"$log")
 e2e_wait 3 clicks_after "$lines" || fail "the run stopped clicking when the dialog opened"

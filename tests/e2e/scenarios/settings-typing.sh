@@ -7,8 +7,7 @@ e2e_begin "$@"
 
 tapwick_start
 win=$(tapwick_wait_window)
-e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
-dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+tapwick_open_settings
 
 # The four delay fields are the 33-pixel-wide edits, hours to milliseconds from left to right.
 delay_fields() {
