@@ -257,7 +257,7 @@ idle_after_run_s=10
 skipped_text() { [ "$1" -eq 0 ] || echo " after $1 skipped deadlines"; }
 
 # machine_numbers: "LATE_WAKE_UPS MOST_MS" of machine_figures.
-machine_numbers() { awk '{print $2, $9}' <<<"$machine_figures"; }
+machine_numbers() { awk '{print $2, $10}' <<<"$machine_figures"; }
 
 # column FILE WHO N: field N of the lines of FILE that begin with WHO, one a line.
 column() { awk -v who="$2" -v n="$3" '$1 == who {print $n}' "$1"; }
