@@ -283,8 +283,18 @@ e2e_reg_values() {
         awk '/^    [^ ]/ {name = $1; type = $2; $1 = ""; $2 = ""; sub(/^ +/, ""); print name, type, $0}'
 }
 
-# e2e_reg_add KEY NAME TYPE DATA: sets a value (TYPE REG_DWORD, REG_SZ, ...).
-e2e_reg_add() { wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1; }
+# e2e_reg_add KEY NAME TYPE DATA: sets a value (TYPE REG_DWORD, REG_SZ, ...). The first Wine program in
+# a prefix that was just reset can fail to start on a loaded machine, so a refused call is tried again;
+# the last attempt's output is shown when all fail.
+e2e_reg_add() {
+    local attempt out
+    for attempt in 1 2 3; do
+        out=$(wine reg add "$1" /v "$2" /t "$3" /d "$4" /f 2>&1) && return 0
+        sleep "$attempt"
+    done
+    echo "wine reg add $1 /v $2 failed: $out" >&2
+    return 1
+}
 
 # ---------------------------------------------------------------------------------------------------
 # The click target's log (tests/harness/ButtonLog.h): a READY line, then one line per button message:
