@@ -1,7 +1,7 @@
 # The two commands a person needs: `make run` and `make test`.
 BUILD := build
 
-.PHONY: run test dist host win64 win32 unit e2e deps clean format
+.PHONY: run test dist host win64 win32 unit e2e art deps clean format
 
 run:
 	@scripts/install-deps.sh windows e2e
@@ -36,6 +36,10 @@ win32:
 
 unit: host
 	@$(BUILD)/host/unit_tests
+
+# Redraws the icons and button pictures in resources/.
+art: host
+	@$(BUILD)/host/draw_art resources
 
 e2e: win64
 	@tests/e2e/run.sh $(BUILD)/win64

@@ -1,9 +1,9 @@
-// Draws Tapwick's icons and button pictures and writes them beside this folder:
-//   g++ -std=c++20 -O2 resources/draw/DrawArt.cpp -lz -o /tmp/drawart && /tmp/drawart resources [previews]
+// Draws Tapwick's icons and button pictures, each at the sizes of the usual display scales, and writes
+// them into a folder: `make art` redraws resources/ (the host build makes build/host/draw_art).
 // With a second folder, every image is also written there as a PNG to look at.
 // Shapes are signed-distance functions on the unit square (y down), supersampled for smooth edges.
 // Icons are 32-bit with alpha (images of 128 px and up as PNG, the smaller ones as DIBs); button pictures
-// are 32 x 16 24-bit bitmaps: the picture, then its greyed copy, on a key colour that fills the bottom-left
+// are 2n x n 24-bit bitmaps: the picture, then its greyed copy, on a key colour that fills the bottom-left
 // pixel.
 #include <zlib.h>
 
@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -296,32 +298,35 @@ void WriteIcon(const std::string& path, const std::function<std::vector<Layer>(i
 constexpr std::uint32_t kButtonFace = 0xF0F0F0;
 constexpr std::uint8_t kKey[3] = {0xFF, 0x00, 0xFF}; // B, G, R: magenta
 
-void WriteButton(const std::string& path, const std::vector<Layer>& scene) {
-    const Image img = Render(scene, 16);
-    if (Byte(img.px[15 * 16].a) != 0) {
+// One button picture at size x size: a 2 size x size bitmap, the picture then its greyed copy.
+void WriteButton(const std::string& path, const std::vector<Layer>& scene, int size) {
+    const Image img = Render(scene, size);
+    if (Byte(img.px[static_cast<std::size_t>(size - 1) * size].a) != 0) {
         std::fprintf(stderr, "%s: the bottom-left pixel must stay the key colour\n", path.c_str());
         std::exit(1);
     }
     const Rgba face = Hex(kButtonFace);
+    const std::uint32_t rowBytes = (2 * size * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = rowBytes * size;
     std::vector<std::uint8_t> bmp;
-    const std::uint32_t pixelBytes = 32 * 3 * 16;
     bmp.insert(bmp.end(), {'B', 'M'});
     Put32(bmp, 14 + 40 + pixelBytes);
     Put32(bmp, 0);
     Put32(bmp, 14 + 40);
     Put32(bmp, 40);
-    Put32(bmp, 32);
-    Put32(bmp, 16);
+    Put32(bmp, 2 * size);
+    Put32(bmp, size);
     Put16(bmp, 1);
     Put16(bmp, 24);
     Put32(bmp, 0);
     Put32(bmp, pixelBytes);
     for (int i = 0; i < 4; ++i)
         Put32(bmp, 0);
-    for (int y = 15; y >= 0; --y) {
+    for (int y = size - 1; y >= 0; --y) {
+        const std::size_t rowStart = bmp.size();
         for (int half = 0; half < 2; ++half) {
-            for (int x = 0; x < 16; ++x) {
-                const Rgba p = img.px[static_cast<std::size_t>(y) * 16 + x];
+            for (int x = 0; x < size; ++x) {
+                const Rgba p = img.px[static_cast<std::size_t>(y) * size + x];
                 if (Byte(p.a) == 0) {
                     bmp.insert(bmp.end(), kKey, kKey + 3);
                     continue;
@@ -335,6 +340,7 @@ void WriteButton(const std::string& path, const std::vector<Layer>& scene) {
                 bmp.insert(bmp.end(), {Byte(b), Byte(g), Byte(r)});
             }
         }
+        bmp.resize(rowStart + rowBytes, 0);
     }
     WriteFile(path, bmp);
     Preview(path, "", img);
@@ -441,12 +447,15 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : ".";
     if (argc > 2)
         previewFolder = argv[2];
-    WriteIcon(out + "/MainIcon.ico", MainIcon, {16, 32, 48, 64, 128, 256});
-    WriteIcon(out + "/MouseLeft.ico", [](int s) { return RunIcon(true, s); }, {128, 64, 32, 24, 16});
-    WriteIcon(out + "/MouseRight.ico", [](int s) { return RunIcon(false, s); }, {128, 64, 32, 24, 16});
-    WriteButton(out + "/BtnConf.bmp", Tools());
-    WriteButton(out + "/BtnSair.bmp", OpenDoor());
-    WriteButton(out + "/BtnConfirma.bmp", CheckMark());
-    WriteButton(out + "/BtnCancela.bmp", WasteBin());
+    // Small and large icons at 100, 125, 150 and 200 %: 16, 20, 24, 32 and 32, 40, 48, 64 px.
+    WriteIcon(out + "/MainIcon.ico", MainIcon, {16, 20, 24, 32, 40, 48, 64, 128, 256});
+    WriteIcon(out + "/MouseLeft.ico", [](int s) { return RunIcon(true, s); }, {128, 64, 48, 40, 32, 24, 20, 16});
+    WriteIcon(out + "/MouseRight.ico", [](int s) { return RunIcon(false, s); }, {128, 64, 48, 40, 32, 24, 20, 16});
+    // Button pictures at the same four scales.
+    const std::pair<const char*, std::vector<Layer>> buttons[] = {
+        {"BtnConf", Tools()}, {"BtnSair", OpenDoor()}, {"BtnConfirma", CheckMark()}, {"BtnCancela", WasteBin()}};
+    for (const auto& [name, scene] : buttons)
+        for (int size : {16, 20, 24, 32})
+            WriteButton(out + "/" + name + std::to_string(size) + ".bmp", scene, size);
     return 0;
 }

@@ -109,6 +109,15 @@ int FontHeight(const TFont& font, int dpi) {
     return -static_cast<int>((static_cast<long long>(font.Size) * dpi + PointsPerInch / 2) / PointsPerInch);
 }
 
+int PictureSize(int dpi) {
+    const int wanted = ScaleToDpi(16, dpi);
+    int size = 16;
+    for (int drawn : {20, 24, 32})
+        if (drawn <= wanted)
+            size = drawn;
+    return size;
+}
+
 std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight, int dpi) {
     const Tree tree = BuildTree(layout);
     std::vector<TRect> out(layout.Controls.size());

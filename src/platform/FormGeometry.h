@@ -13,6 +13,10 @@ int ScaleToDpi(int length, int dpi);
 // The character height in pixels of a font at dpi, as a font height is given: negative.
 int FontHeight(const TFont& font, int dpi);
 
+// The side in pixels of the button pictures for dpi: the largest drawn size (16, 20, 24 or 32) that is not
+// above 16 pixels at that DPI, so that the picture is never stretched and always fits its button.
+int PictureSize(int dpi);
+
 // The rectangle of each of layout.Controls (same order) in the client coordinates, in pixels, of a form
 // at dpi whose client area is clientWidth x clientHeight pixels. A control's Left and Top count from its
 // parent's top-left corner; aligned controls fill their parent's inner area: Top ones stacked downwards,

@@ -77,3 +77,11 @@ TEST(FormGeometry, RefusesAControlWhoseParentIsMissing) {
     EXPECT_THROW(PlaceControls(layout, 10, 10, 96), Exception);
     EXPECT_THROW(TabSequence(layout), Exception);
 }
+
+// Button pictures come in four drawn sizes; each DPI takes the largest that fits 16 px scaled.
+TEST(FormGeometry, PicturesTakeTheLargestDrawnSizeThatFits) {
+    const std::pair<int, int> cases[] = {{96, 16},  {110, 16}, {120, 20}, {144, 24},
+                                         {168, 24}, {192, 32}, {288, 32}, {72, 16}};
+    for (const auto& [dpi, size] : cases)
+        EXPECT_EQ(PictureSize(dpi), size) << dpi;
+}

@@ -1,26 +1,30 @@
 #include "platform/win32/BitButton.h"
 
+#include "platform/FormGeometry.h"
 #include "platform/win32/Text.h"
+
+#include <string>
 
 namespace {
 
-constexpr int GlyphSize = 16;
-constexpr int GlyphSpacing = 4;
+constexpr int GlyphSpacing = 4; // at 96 DPI
 
-OwnedImageList LoadGlyph(const std::string& resource) {
+// The picture drawn at size px: the resource named after the picture and its size.
+OwnedImageList LoadGlyph(const std::string& resource, int size) {
     if (resource.empty())
         return {};
-    OwnedBitmap picture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), Widen(resource).c_str(),
-                                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    const std::wstring name = Widen(resource + std::to_string(size));
+    OwnedBitmap picture(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!picture)
         return {};
     COLORREF transparent = 0;
     {
         OwnedMemoryDC dc(CreateCompatibleDC(nullptr));
         SelectedObject selected(dc.Get(), picture.Get());
-        transparent = GetPixel(dc.Get(), 0, GlyphSize - 1);
+        transparent = GetPixel(dc.Get(), 0, size - 1);
     }
-    OwnedImageList list(ImageList_Create(GlyphSize, GlyphSize, ILC_COLOR24 | ILC_MASK, 2, 0));
+    OwnedImageList list(ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 2, 0));
     if (list)
         ImageList_AddMasked(list.Get(), picture.Get(), transparent);
     return list;
@@ -32,7 +36,8 @@ BitButtonBinding::BitButtonBinding(const ControlDesc& desc, IDialogs& dialogs)
     : ControlBinding(desc, dialogs), model_(ModelOf<TButton>(desc)) {}
 
 void BitButtonBinding::CreateWindows(HWND parent) {
-    glyph_ = LoadGlyph(Desc().Glyph);
+    glyphSize_ = PictureSize(Style().dpi);
+    glyph_ = LoadGlyph(Desc().Glyph, glyphSize_);
     AddWindow(parent, L"BUTTON", Desc().Caption, BS_OWNERDRAW | TabStop());
 }
 
@@ -58,13 +63,13 @@ bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
     SelectedObject font(dc, Style().font);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    const int glyphWidth = glyph_ ? GlyphSize + (caption.empty() ? 0 : GlyphSpacing) : 0;
+    const int glyphWidth = glyph_ ? glyphSize_ + (caption.empty() ? 0 : ScaleToDpi(GlyphSpacing, Style().dpi)) : 0;
     const int shift = pushed ? 1 : 0;
     const int left = face.left + ((face.right - face.left) - (glyphWidth + text.cx)) / 2 + shift;
     const int middle = face.top + (face.bottom - face.top) / 2 + shift;
 
     if (glyph_)
-        ImageList_Draw(glyph_.Get(), disabled ? 1 : 0, dc, left, middle - GlyphSize / 2, ILD_TRANSPARENT);
+        ImageList_Draw(glyph_.Get(), disabled ? 1 : 0, dc, left, middle - glyphSize_ / 2, ILD_TRANSPARENT);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(caption.c_str()),
@@ -73,7 +78,8 @@ bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT focus = face;
-        InflateRect(&focus, -4, -4);
+        const int inset = ScaleToDpi(4, Style().dpi);
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);
     }
     return true;

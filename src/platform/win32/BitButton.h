@@ -1,7 +1,7 @@
 #pragma once
-// A push button with a 16 x 16 picture left of its caption. The picture resource is 32 x 16: the normal
-// image, then the greyed one shown while the button is disabled; pixels of the colour of its bottom-left
-// pixel are transparent.
+// A push button with a picture left of its caption, drawn for the form's DPI (16 x 16 at 96 DPI). Each
+// picture resource is 2n x n: the normal image, then the greyed one shown while the button is disabled;
+// pixels of the colour of its bottom-left pixel are transparent.
 #include "platform/win32/ControlBindings.h"
 #include "platform/win32/Handles.h"
 
@@ -17,5 +17,6 @@ protected:
 
 private:
     TButton& model_;
+    int glyphSize_ = 16;
     OwnedImageList glyph_; // image 0 normal, image 1 greyed; empty when the button has no picture
 };

@@ -20,6 +20,7 @@ struct ControlStyle {
     COLORREF text = 0;
     COLORREF background = 0; // what shows under the control (its own colour, or its parent's)
     HBRUSH backgroundBrush = nullptr;
+    int dpi = DesignDpi; // the form's pixels per inch
 };
 
 class ControlBinding : public IControlView {

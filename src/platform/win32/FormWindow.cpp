@@ -115,6 +115,7 @@ void FormWindow::BuildControls() {
         style.text = ColorRef(desc.Font.Color);
         style.background = BackgroundOf(i);
         style.backgroundBrush = Brush(style.background);
+        style.dpi = dpi_;
         auto binding = MakeBinding(desc, dialogs_);
         binding->Create(Hwnd(), rects[i], style);
         bindings_[i] = std::move(binding);
