@@ -9,6 +9,15 @@
 // system drops synthesized input and button messages aimed at a window of a higher level.
 enum class IntegrityRank { Unreadable, Lower, Equal, Higher };
 
+// The pixels per inch a window's own coordinates are in (Logical) and those of the monitor it lies on
+// (Physical). They differ for a window that is not per-monitor aware on a monitor whose DPI is not the one
+// it was made for: the system scales all that window sees by Logical / Physical. Both 0 where the system
+// cannot tell.
+struct TWindowDpi {
+    int Logical = 0;
+    int Physical = 0;
+};
+
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -22,6 +31,7 @@ public:
     virtual TRect GetWindowRect(WindowHandle window) = 0;
     // The screen position of the top-left corner of the window's client area.
     virtual TPoint ClientOrigin(WindowHandle window) = 0;
+    virtual TWindowDpi WindowDpi(WindowHandle window) = 0;
     virtual WindowHandle GetForegroundWindow() = 0;
     // One synthesized button event at the pointer's position (no move flag).
     virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;

@@ -66,6 +66,13 @@ TPoint FakeDesktop::ClientOrigin(WindowHandle window) {
     return {};
 }
 
+TWindowDpi FakeDesktop::WindowDpi(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window)
+            return w.dpi;
+    return {};
+}
+
 void FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
     log.push_back({DeliveredEvent::Input, clock_.Now(), flags, WindowHandle::None, 0, 0, {dx, dy}, pointer_});
 }

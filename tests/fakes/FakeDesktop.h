@@ -13,9 +13,10 @@ struct FakeWindow {
     TRect rect;          // outer rectangle, screen coordinates
     TPoint clientOrigin; // screen position of the client area's top-left
     std::uint32_t style = 0;
-    WindowHandle parent = WindowHandle::None; // None: top-level
-    bool hung = false;                        // does not answer messages
+    WindowHandle parent = WindowHandle::None;       // None: top-level
+    bool hung = false;                              // does not answer messages
     IntegrityRank integrity = IntegrityRank::Equal; // its process's level against the program's
+    TWindowDpi dpi{};                               // as the system reports it; {0, 0}: cannot tell
 };
 
 struct DeliveredEvent {
@@ -55,6 +56,7 @@ public:
     std::uint32_t GetWindowStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;
     TPoint ClientOrigin(WindowHandle window) override;
+    TWindowDpi WindowDpi(WindowHandle window) override;
     WindowHandle GetForegroundWindow() override { return foreground_; }
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

@@ -319,3 +319,79 @@ TEST(EngineDelivery, AHungTargetDelaysButCannotFreezeTheRun) {
         EXPECT_TRUE(e.desktop.log.empty());
     }
 }
+
+// A button message carries the point in the target's own coordinates. The system DPI here is 144 (the
+// primary monitor at 150 %): a system-aware window works at 144 DPI, an unaware one at 96, a per-monitor
+// aware one at its monitor's. The pointer lies 300 physical pixels right of and below the client corner.
+TEST(EngineDelivery, MessageClicksLandOnThePixelUnderThePointerWhateverTheTargetsDpiAwareness) {
+    enum Awareness { PerMonitor, System, Unaware };
+    struct Case {
+        Awareness awareness;
+        int monitorDpi;
+        std::int32_t expected; // both coordinates
+    };
+    const Case cases[] = {
+        {PerMonitor, 96, 300}, {PerMonitor, 144, 300}, {PerMonitor, 192, 300},
+        {System, 96, 450},     {System, 144, 300},     {System, 192, 225},
+        {Unaware, 96, 300},    {Unaware, 144, 200},    {Unaware, 192, 150},
+    };
+    const char* const names[] = {"per-monitor aware", "system aware", "unaware"};
+    for (const bool background : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(names[c.awareness]) + " at " + std::to_string(c.monitorDpi) +
+                         (background ? " DPI, background lock" : " DPI, message path"));
+            Engine e;
+            const WindowHandle app = e.AddFrontWindow(kAppRect, kAppClient);
+            const int logical = c.awareness == PerMonitor ? c.monitorDpi : c.awareness == System ? 144 : 96;
+            e.desktop.Window(app).dpi = {logical, c.monitorDpi};
+            e.form.ckbBackgroundWindow.SetChecked(background);
+            e.form.ckbFixaPonteiro.SetChecked(true);
+            e.desktop.MovePointer({kAppClient.X + 300, kAppClient.Y + 300});
+            e.Mode(IntervalMode::Fast);
+            e.Left();
+            e.Run(400);
+            const std::string at = std::to_string(c.expected) + "," + std::to_string(c.expected);
+            EXPECT_EQ(e.Trace(), (Lines{"200 +L msg " + at, "215 -L msg " + at, "400 +L msg " + at,
+                                        "415 -L msg " + at}));
+        }
+    }
+}
+
+// A monitor left of and above the primary one, at 150 %: screen coordinates are negative there on every
+// path. The target is an unaware window on it.
+TEST(EngineDelivery, AMonitorAtNegativeCoordinatesWorksOnEveryPath) {
+    constexpr TRect kLeftRect{-1800, -300, -1300, 100};
+    constexpr TPoint kLeftClient{-1792, -269};
+    {
+        SCOPED_TRACE("message path and background lock, pointer following");
+        for (const bool background : {false, true}) {
+            Engine e;
+            const WindowHandle app = e.AddFrontWindow(kLeftRect, kLeftClient);
+            e.desktop.Window(app).dpi = {96, 144};
+            e.form.ckbBackgroundWindow.SetChecked(background);
+            e.desktop.MovePointer({-1500, -100}); // client (292, 169) physical, (195, 113) logical
+            e.Mode(IntervalMode::Fast);
+            e.Left();
+            e.Run(100);
+            e.desktop.MovePointer({-1600, -200}); // followed: client (192, 69), (128, 46) logical
+            e.Run(300);
+            const std::string second = background ? "195,113" : "128,46";
+            EXPECT_EQ(e.Trace(), (Lines{"200 +L msg 195,113", "215 -L msg 195,113", "400 +L msg " + second,
+                                        "415 -L msg " + second}));
+        }
+    }
+    {
+        SCOPED_TRACE("system input with the fixed pointer");
+        Engine e;
+        e.desktop.SetForeground(e.screen); // nothing there is in front
+        e.form.ckbFixaPonteiro.SetChecked(true);
+        e.desktop.MovePointer({-1500, -100});
+        e.Mode(IntervalMode::Fast);
+        e.Left();
+        e.Run(300);
+        e.desktop.MovePointer({-10, -1});
+        e.Run(100);
+        EXPECT_EQ(e.Trace(), (Lines{"200 cursor -1500,-100", "200 +L -1500,-100", "215 -L -1500,-100",
+                                    "400 cursor -1500,-100", "400 +L -1500,-100", "415 -L -1500,-100"}));
+    }
+}

@@ -36,9 +36,15 @@ BitButtonBinding::BitButtonBinding(const ControlDesc& desc, IDialogs& dialogs)
     : ControlBinding(desc, dialogs), model_(ModelOf<TButton>(desc)) {}
 
 void BitButtonBinding::CreateWindows(HWND parent) {
+    StyleChanged();
+    AddWindow(parent, L"BUTTON", Desc().Caption, BS_OWNERDRAW | TabStop());
+}
+
+void BitButtonBinding::StyleChanged() {
     glyphSize_ = PictureSize(Style().dpi);
     glyph_ = LoadGlyph(Desc().Glyph, glyphSize_);
-    AddWindow(parent, L"BUTTON", Desc().Caption, BS_OWNERDRAW | TabStop());
+    if (!Windows().empty())
+        InvalidateRect(Windows().front(), nullptr, TRUE);
 }
 
 // An owner-drawn button reports a quick second click as a double-click; it is a click all the same.
@@ -63,7 +69,8 @@ bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
     SelectedObject font(dc, Style().font);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    const int glyphWidth = glyph_ ? glyphSize_ + (caption.empty() ? 0 : ScaleToDpi(GlyphSpacing, Style().dpi)) : 0;
+    const int glyphWidth =
+        glyph_ ? glyphSize_ + (caption.empty() ? 0 : ScaleToDpi(GlyphSpacing, Style().dpi)) : 0;
     const int shift = pushed ? 1 : 0;
     const int left = face.left + ((face.right - face.left) - (glyphWidth + text.cx)) / 2 + shift;
     const int middle = face.top + (face.bottom - face.top) / 2 + shift;

@@ -14,6 +14,7 @@ public:
 
 protected:
     void CreateWindows(HWND parent) override;
+    void StyleChanged() override;
 
 private:
     TButton& model_;

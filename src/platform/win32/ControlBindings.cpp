@@ -1,5 +1,6 @@
 #include "platform/win32/ControlBindings.h"
 
+#include "platform/FormGeometry.h"
 #include "platform/win32/BitButton.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/InputBindings.h"
@@ -30,6 +31,15 @@ void ControlBinding::Arrange(const TRect& rect) {
     HWND window = frame_ ? frame_ : (windows_.empty() ? nullptr : windows_.front());
     if (window)
         MoveWindow(window, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, TRUE);
+}
+
+void ControlBinding::Restyle(const ControlStyle& style) {
+    style_ = style;
+    if (frame_)
+        SendMessageW(frame_, WM_SETFONT, reinterpret_cast<WPARAM>(style_.font), TRUE);
+    for (HWND window : windows_)
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(style_.font), TRUE);
+    StyleChanged();
 }
 
 bool ControlBinding::Owns(HWND window) const {
@@ -150,10 +160,26 @@ protected:
     }
 };
 
-// The caption comes from the TLabel model when there is one, else from the layout.
+// The caption comes from the TLabel model when there is one, else from the layout. A label that is not
+// aligned grows to its text, as a label sized to its caption does, so that a wider face or another DPI
+// never cuts it off.
 class LabelBinding : public ControlBinding {
 public:
     using ControlBinding::ControlBinding;
+
+    void Arrange(const TRect& rect) override {
+        TRect fitted = rect;
+        if (Desc().Align == TAlign::None) {
+            const std::wstring caption = Widen(label_ ? label_->Caption() : Desc().Caption);
+            WindowDC dc(nullptr);
+            SelectedObject font(dc.Get(), Style().font);
+            SIZE text{};
+            GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &text);
+            fitted.Right = std::max(fitted.Right, fitted.Left + static_cast<int>(text.cx));
+            fitted.Bottom = std::max(fitted.Bottom, fitted.Top + static_cast<int>(text.cy));
+        }
+        ControlBinding::Arrange(fitted);
+    }
 
     HBRUSH CtlColor(HDC dc) override {
         HBRUSH brush = ControlBinding::CtlColor(dc);
@@ -222,12 +248,13 @@ public:
         const int count = static_cast<int>(Windows().size());
         if (count == 0)
             return;
-        const int usable = (rect.Bottom - rect.Top) - textHeight_ - 5;
+        const auto scale = [this](int length) { return ScaleToDpi(length, Style().dpi); };
+        const int usable = (rect.Bottom - rect.Top) - textHeight_ - scale(5);
         const int buttonHeight = usable / count;
-        const int top = rect.Top + textHeight_ + 1 + (usable % count) / 2;
+        const int top = rect.Top + textHeight_ + scale(1) + (usable % count) / 2;
         for (int i = 0; i < count; ++i)
-            MoveWindow(Windows()[static_cast<std::size_t>(i)], rect.Left + 8, top + i * buttonHeight,
-                       (rect.Right - rect.Left) - 10, buttonHeight, TRUE);
+            MoveWindow(Windows()[static_cast<std::size_t>(i)], rect.Left + scale(8), top + i * buttonHeight,
+                       (rect.Right - rect.Left) - scale(10), buttonHeight, TRUE);
     }
 
     void Command(HWND from, UINT code) override {
@@ -246,7 +273,11 @@ protected:
         for (std::size_t i = 0; i < model_.Items().size(); ++i)
             AddWindow(parent, L"BUTTON", model_.Items()[i], BS_AUTORADIOBUTTON, 0,
                       i == 0 ? Placement::Alone : Placement::GroupMember);
-        WindowDC dc(parent);
+        StyleChanged();
+    }
+
+    void StyleChanged() override {
+        WindowDC dc(nullptr);
         SelectedObject font(dc.Get(), Style().font);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc.Get(), &metrics);

@@ -34,6 +34,8 @@ public:
     void Create(HWND parent, const TRect& rect, const ControlStyle& style);
     // Places the windows at rect (client coordinates of the form).
     virtual void Arrange(const TRect& rect);
+    // Takes the look the form worked out for a new DPI; the form places the windows again after.
+    void Restyle(const ControlStyle& style);
     const TRect& Rect() const { return rect_; }
     const ControlDesc& Desc() const { return desc_; }
 
@@ -59,6 +61,8 @@ public:
 
 protected:
     virtual void CreateWindows(HWND parent) = 0;
+    // Measures again what depends on the font or the DPI, when the style has changed.
+    virtual void StyleChanged() {}
     // Mirrors the model's value into the windows; the enabled state is already done.
     virtual void MirrorValue() {}
     // The window to give the keyboard focus.

@@ -2,6 +2,7 @@
 
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
 
@@ -57,10 +58,13 @@ void FormWindow::RegisterWindowClass() {
     WNDCLASSEXW windowClass{};
     windowClass.style = CS_DBLCLKS;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-        instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    const UINT dpi = DpiAtPoint({0, 0});
+    windowClass.hIcon =
+        static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, SystemMetricForDpi(SM_CXICON, dpi),
+                                      SystemMetricForDpi(SM_CYICON, dpi), LR_SHARED));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, SystemMetricForDpi(SM_CXSMICON, dpi),
+                                      SystemMetricForDpi(SM_CYSMICON, dpi), LR_SHARED));
     windowClass.lpszClassName = ClassName;
     RegisterClassOnce(windowClass, "the forms");
 }
@@ -78,21 +82,26 @@ void FormWindow::Create(HWND owner) {
         style |= WS_MINIMIZEBOX;
     if (layout_.MaximizeBox)
         style |= WS_MAXIMIZEBOX;
-    RECT outer{0, 0, layout_.OuterWidth, layout_.OuterHeight};
-    if (layout_.OuterWidth == 0) {
-        outer = {0, 0, layout_.ClientWidth, layout_.ClientHeight};
-        AdjustWindowRectEx(&outer, style, FALSE, 0);
-    }
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
+    // Centred on the primary monitor's work area, at that monitor's DPI.
     RECT desktop{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-    const int left = desktop.left + ((desktop.right - desktop.left) - width) / 2;
-    const int top = desktop.top + ((desktop.bottom - desktop.top) - height) / 2;
-
-    if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style,
-                   {left, top, left + width, top + height}, owner))
+    dpi_ = static_cast<int>(
+        DpiAtPoint({(desktop.left + desktop.right) / 2, (desktop.top + desktop.bottom) / 2}));
+    const auto centred = [&] {
+        const SIZE size = OuterSize(style);
+        const int left = desktop.left + ((desktop.right - desktop.left) - size.cx) / 2;
+        const int top = desktop.top + ((desktop.bottom - desktop.top) - size.cy) / 2;
+        return RECT{left, top, left + size.cx, top + size.cy};
+    };
+    if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style, centred(), owner))
         throw Exception("Cannot create the window '" + layout_.Caption + "'");
+    // The system may have put the window where the DPI is another.
+    if (const int actual = static_cast<int>(DpiOfWindow(Hwnd())); actual != dpi_) {
+        dpi_ = actual;
+        const RECT again = centred();
+        SetWindowPos(Hwnd(), nullptr, again.left, again.top, again.right - again.left,
+                     again.bottom - again.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     try {
         BuildControls();
     } catch (...) {
@@ -103,21 +112,24 @@ void FormWindow::Create(HWND owner) {
     attached_ = true;
 }
 
+// The layout's outer size, or its client area with the frame around it, at the window's DPI.
+SIZE FormWindow::OuterSize(DWORD style) const {
+    if (layout_.OuterWidth != 0)
+        return {ScaleToDpi(layout_.OuterWidth, dpi_), ScaleToDpi(layout_.OuterHeight, dpi_)};
+    const RECT outer =
+        OuterForClient({0, 0, ScaleToDpi(layout_.ClientWidth, dpi_), ScaleToDpi(layout_.ClientHeight, dpi_)},
+                       style, static_cast<UINT>(dpi_));
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
 void FormWindow::BuildControls() {
     RECT client{};
     GetClientRect(Hwnd(), &client);
     const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
     bindings_.resize(layout_.Controls.size());
     for (std::size_t i : order_) {
-        const ControlDesc& desc = layout_.Controls[i];
-        ControlStyle style;
-        style.font = Font(desc.Font);
-        style.text = ColorRef(desc.Font.Color);
-        style.background = BackgroundOf(i);
-        style.backgroundBrush = Brush(style.background);
-        style.dpi = dpi_;
-        auto binding = MakeBinding(desc, dialogs_);
-        binding->Create(Hwnd(), rects[i], style);
+        auto binding = MakeBinding(layout_.Controls[i], dialogs_);
+        binding->Create(Hwnd(), rects[i], StyleOf(i));
         bindings_[i] = std::move(binding);
     }
     // The keyboard follows the order of the windows, so they are stacked in keyboard order. Frames go
@@ -131,6 +143,31 @@ void FormWindow::BuildControls() {
         if (HWND frame = bindings_[*i]->Frame())
             SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
     AddHints();
+}
+
+ControlStyle FormWindow::StyleOf(std::size_t index) {
+    const ControlDesc& desc = layout_.Controls[index];
+    ControlStyle style;
+    style.font = Font(desc.Font);
+    style.text = ColorRef(desc.Font.Color);
+    style.background = BackgroundOf(index);
+    style.backgroundBrush = Brush(style.background);
+    style.dpi = dpi_;
+    return style;
+}
+
+// Moved to a monitor of another DPI: fonts and pictures for the new DPI, then the rectangle the system
+// suggests, which keeps the window under the pointer that drags it.
+void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const auto oldFonts = std::move(fonts_); // in use by the controls until each has its new font
+    fonts_.clear();
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i])
+            bindings_[i]->Restyle(StyleOf(i));
+    SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ArrangeControls();
 }
 
 // A control that is disabled gets no mouse moves (its form does), so each hint is also shown over the
@@ -292,6 +329,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != SIZE_MINIMIZED)
             ArrangeControls();
         break;
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focused = GetFocus();

@@ -58,7 +58,10 @@ private:
     static void RegisterWindowClass();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    SIZE OuterSize(DWORD style) const;
     void BuildControls();
+    ControlStyle StyleOf(std::size_t index);
+    void ChangeDpi(int dpi, const RECT& suggested);
     void ArrangeControls();
     void AddHints();
     void PaintBackground(HDC dc);
@@ -72,7 +75,7 @@ private:
     IDialogs& dialogs_;
     bool attached_ = false;
     FormLayout layout_;
-    int dpi_ = DesignDpi; // the window's pixels per inch
+    int dpi_ = DesignDpi;                                   // the window's pixels per inch
     std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
     std::map<std::tuple<std::string, int, bool>, OwnedFont> fonts_;

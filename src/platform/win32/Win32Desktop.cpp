@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Desktop.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Integrity.h"
 #include "platform/win32/PreciseWait.h"
@@ -43,6 +44,10 @@ TPoint Win32Desktop::ClientOrigin(WindowHandle window) {
     POINT origin{0, 0};
     ClientToScreen(ToHwnd(window), &origin);
     return {origin.x, origin.y};
+}
+
+TWindowDpi Win32Desktop::WindowDpi(WindowHandle window) {
+    return DpiOfAnyWindow(ToHwnd(window));
 }
 
 WindowHandle Win32Desktop::GetForegroundWindow() {

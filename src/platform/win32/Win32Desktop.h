@@ -14,6 +14,7 @@ public:
     std::uint32_t GetWindowStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;
     TPoint ClientOrigin(WindowHandle window) override;
+    TWindowDpi WindowDpi(WindowHandle window) override;
     WindowHandle GetForegroundWindow() override;
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     // Waits at most about a second for a window that does not answer.

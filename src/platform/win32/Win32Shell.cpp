@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Shell.h"
 
+#include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
 
@@ -12,10 +13,11 @@ static_assert(sizeof(TNotifyIconData) == 88, "the program's tray record mirrors 
 
 namespace {
 
-OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric) {
-    return OwnedIcon(
-        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), IconResourceName(icon), IMAGE_ICON,
-                                      GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0)));
+// The icon drawn for the size the system gives its icons at dpi.
+OwnedIcon LoadSized(IconResource icon, int widthMetric, int heightMetric, UINT dpi) {
+    return OwnedIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), IconResourceName(icon),
+                                                   IMAGE_ICON, SystemMetricForDpi(widthMetric, dpi),
+                                                   SystemMetricForDpi(heightMetric, dpi), 0)));
 }
 
 } // namespace
@@ -24,11 +26,13 @@ Win32Shell::Win32Shell() {
     applicationIcon_ = LoadIcon(IconResource::Idle);
 }
 
+// At the DPI of the primary monitor, which holds the notification area and the main window.
 IconHandle Win32Shell::LoadIcon(IconResource icon) {
     IconPair& pair = icons_[static_cast<std::size_t>(icon)];
     if (!pair.small) {
-        pair.small = LoadSized(icon, SM_CXSMICON, SM_CYSMICON);
-        pair.big = LoadSized(icon, SM_CXICON, SM_CYICON);
+        const UINT dpi = DpiAtPoint({0, 0});
+        pair.small = LoadSized(icon, SM_CXSMICON, SM_CYSMICON, dpi);
+        pair.big = LoadSized(icon, SM_CXICON, SM_CYICON, dpi);
     }
     return ToIconHandle(pair.small.Get());
 }

@@ -1,15 +1,12 @@
 #include "principal/Principal.h"
 #include "principal/engine/ButtonEvents.h"
 #include "principal/engine/ClickLimit.h"
+#include "principal/engine/ClientPoint.h"
 #include "principal/engine/Pointer.h"
 
 namespace {
 // A window with any of these takes clicks as system input even when it is in front.
 constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::MinimizeBox | Style::SysMenu;
-
-TPoint Offset(TPoint point, TPoint origin) {
-    return {point.X - origin.X, point.Y - origin.Y};
-}
 } // namespace
 
 void TfrmPrincipal::ResolveTarget() {
@@ -22,7 +19,7 @@ void TfrmPrincipal::ResolveTarget() {
     FTargetWnd = window;
     FLockedWnd = window;
     // A background run keeps clicking the pixel that lay under the point now, wherever the window goes.
-    FLockedPoint = Offset(FClickPoint, desktop.ClientOrigin(window));
+    FLockedPoint = ClientPoint(desktop, window, FClickPoint);
     FTargetProtected = desktop.CompareIntegrity(window) == IntegrityRank::Higher;
     const bool forcesSystemInput = (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
     FRealInput = desktop.GetForegroundWindow() != window || forcesSystemInput;
@@ -37,11 +34,11 @@ void TfrmPrincipal::SendButton(const ButtonEvent& event) {
         desktop.MouseEvent(event.inputFlags, FClickPoint.X, FClickPoint.Y);
         return;
     }
-    // Button messages carry client coordinates: the locked point in background mode, otherwise the click
-    // point as it lies in the target at this moment.
+    // Button messages carry the target's own client coordinates: the locked point in background mode,
+    // otherwise the click point as it lies in the target at this moment.
     const TPoint at = ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None
                           ? FLockedPoint
-                          : Offset(FClickPoint, desktop.ClientOrigin(FTargetWnd));
+                          : ClientPoint(desktop, FTargetWnd, FClickPoint);
     desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
 }
 

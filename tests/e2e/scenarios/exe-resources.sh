@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The built Tapwick.exe carries its version block (the release version of VERSION with a fourth number
 # 0, 2.0.1.0, one string table for Portuguese (Brazil) and code page 1252 with FileVersion "2.0.1.0" and
-# ProductVersion "1.0.0.6") and a manifest of that version that asks for the common controls 6.0.0.0 and
-# the asInvoker level, read back from the file. The 32-bit build is read too when it lies beside the
-# 64-bit one (.../win32 for .../win64) or E2E_WIN32_BUILD names it.
+# ProductVersion "1.0.0.6") and a manifest of that version that asks for the common controls 6.0.0.0, the
+# asInvoker level and per-monitor DPI awareness (v2, falling back to v1), read back from the file. The
+# 32-bit build is read too when it lies beside the 64-bit one (.../win32 for .../win64) or E2E_WIN32_BUILD
+# names it.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 file_version=$(head -n 1 "$E2E_REPO/VERSION").0
@@ -29,5 +30,8 @@ for exe in "${exes[@]}"; do
     grep -qE '<requestedExecutionLevel [^>]*level="asInvoker"' <<<"$manifest" || fail "$exe: the manifest does not ask for asInvoker"
     grep -qE "<assemblyIdentity [^>]*name=\"Brookvane\.Tapwick\" version=\"$file_version\"" <<<"$manifest" ||
         fail "$exe: the manifest does not name Brookvane.Tapwick $file_version: $manifest"
+    grep -qE '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$manifest" || fail "$exe: the manifest does not declare dpiAware true/pm"
+    grep -qE '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest" ||
+        fail "$exe: the manifest does not declare dpiAwareness PerMonitorV2, PerMonitor"
 done
 pass

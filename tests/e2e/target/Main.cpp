@@ -153,6 +153,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 2;
     }
 
+    if (options.perMonitorAware) {
+        // Windows 10 (1607) and Wine, bound at run time: the window takes its thread's awareness, per-monitor
+        // v2 (-4) where there is one, else v1 (-3).
+        using SetContextFn = HANDLE(WINAPI*)(HANDLE);
+        const auto setContext = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+        const auto context = [](LONG_PTR value) { return reinterpret_cast<HANDLE>(value); };
+        if (!setContext || !(setContext(context(-4)) || setContext(context(-3)))) {
+            ReportUsageError(L"cannot become per-monitor DPI aware");
+            return 3;
+        }
+    }
+
     // No CS_DBLCLKS: a quick second press stays a plain button-down, so the log counts presses.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

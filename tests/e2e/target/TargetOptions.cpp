@@ -37,6 +37,10 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             options.foreground = true;
             continue;
         }
+        if (name == L"--per-monitor-aware") {
+            options.perMonitorAware = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = L"missing value after " + name;
             return false;

@@ -8,6 +8,7 @@
 //   --rect X,Y,W,H       outer position and size in screen pixels
 //   --popup              WS_POPUP | WS_VISIBLE: no system menu, no minimize or maximize box
 //   --foreground         bring the window to the foreground once shown
+//   --per-monitor-aware  make the window per-monitor DPI aware (it is DPI-unaware otherwise)
 //   --hang-after SECONDS stop pumping messages that long after start, for good
 //   --hang-on PATH       stop pumping messages while PATH exists (logs HANG, then WAKE once it is gone)
 //   --hold-hotkey KEY    register F1 ... F12 (no modifier) as a hotkey of this window before READY,
@@ -21,6 +22,7 @@ struct TargetOptions {
     int height = 240;
     bool popup = false;
     bool foreground = false;
+    bool perMonitorAware = false;
     double hangAfterSeconds = -1; // negative: never
     std::wstring hangOnPath;      // empty: never
     unsigned holdHotKey = 0;      // virtual-key code; 0: none
