@@ -51,6 +51,13 @@ tapwick_open_settings() {
     dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
 }
 
+# e2e_set_dpi DPI: the DPI of the programs started from now on. Wine reads LogPixels from both places
+# when a program starts (144 is 150 %).
+e2e_set_dpi() {
+    e2e_reg_add 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD "$1"
+    e2e_reg_add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' LogPixels REG_DWORD "$1"
+}
+
 # ---------------------------------------------------------------------------------------------------
 # Tapwick's windows, read by the inspector (tests/e2e/inspect)
 

@@ -2,7 +2,8 @@
 # Takes the README's pictures of the running program under Wine, each cropped to its window with the
 # frame Wine draws:
 #   tests/e2e/screenshots.sh BUILD_DIR [OUT_DIR]   (OUT_DIR defaults to docs/)
-# writes OUT_DIR/main-window.png and OUT_DIR/settings-dialog.png.
+# writes OUT_DIR/main-window.png and OUT_DIR/settings-dialog.png at 96 DPI, then OUT_DIR/main-window-150.png
+# at 144 DPI (150 %).
 source "$(dirname "$0")/lib.sh"
 out=$(mkdir -p "${2:-$E2E_REPO/docs}" && cd "${2:-$E2E_REPO/docs}" && pwd)
 unset E2E_PREFIX # a prefix of its own: the fonts below stay out of the suite's
@@ -27,4 +28,13 @@ e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
 dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
 e2e_pointer_to 0 767
 shoot "$dialog" settings-dialog
+
+e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button to click"
+e2e_click_control "$win" Sair || fail "no \"Sair\" button to click"
+e2e_wait_exit "$TAPWICK_PID" 10 || fail "Tapwick did not end on \"Sair\""
+e2e_set_dpi 144
+tapwick_start
+win=$(tapwick_wait_window)
+e2e_pointer_to 0 767
+shoot "$win" main-window-150
 pass

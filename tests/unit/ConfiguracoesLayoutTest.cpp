@@ -1,4 +1,5 @@
 #include "ConfiguracoesFixture.h"
+#include "platform/FormGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -178,4 +179,25 @@ TEST_F(ConfiguracoesLayout, StartsWithTheIntervalControlsDisabled) {
         "ckbReativaClique", "lblIntAv1",     "lblIntAv2",       "lblIntAv3",        "lblIntAv4",
         "lblIntAv5",        "edtDelayHoras", "edtDelayMinutos", "edtDelaySegundos", "edtDelayMiliSegundos"};
     EXPECT_EQ(disabled, expected);
+}
+
+// A move to a monitor of another DPI places every control again from the 96-DPI layout, in the client
+// area the system's suggested rectangle leaves: each edge, nested two boxes deep or not, lands within a
+// pixel of its scaled place.
+TEST_F(ConfiguracoesLayout, AMoveBetweenMonitorsOfDifferentDpiScalesEveryControlWithinAPixel) {
+    const int width = 631, height = 350; // the client area at 96 DPI
+    const std::vector<TRect> at96 = PlaceControls(layout, width, height, 96);
+    for (const int dpi : {120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const double k = dpi / 96.0;
+        const std::vector<TRect> moved =
+            PlaceControls(layout, ScaleToDpi(width, dpi), ScaleToDpi(height, dpi), dpi);
+        for (std::size_t i = 0; i < at96.size(); ++i) {
+            SCOPED_TRACE(layout.Controls[i].Name);
+            EXPECT_NEAR(moved[i].Left, at96[i].Left * k, 1.0);
+            EXPECT_NEAR(moved[i].Top, at96[i].Top * k, 1.0);
+            EXPECT_NEAR(moved[i].Right, at96[i].Right * k, 1.0);
+            EXPECT_NEAR(moved[i].Bottom, at96[i].Bottom * k, 1.0);
+        }
+    }
 }

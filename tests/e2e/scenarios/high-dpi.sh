@@ -7,16 +7,9 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@" --wm # the message path needs a foreground window that stays what Wine says it is
 
-# Wine reads the DPI from both places when a program starts.
-e2e_reg_add 'HKCU\Control Panel\Desktop' LogPixels REG_DWORD 144
-e2e_reg_add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' LogPixels REG_DWORD 144
-e2e_reg_add 'HKCU\Software\VOSK Tapwick 1' TypeInterval REG_DWORD 1 # "Rápido (200 ms)"
-
-log=$E2E_DIR/target.log
-target_start "$log" --title "Click Target" --rect 40,60,420,300
-pointer_onto_target "$log" 150 100
-tapwick_start
-win=$(tapwick_wait_window)
+e2e_set_dpi 144
+e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 1 # "Rápido (200 ms)"
+tapwick_start_over_target 40,60,420,300
 
 # size_of LINES PATTERN FIELD: the WxH of FIELD (rect or client) on the first line matching PATTERN.
 size_of() { grep -m1 -E "$2" <<<"$1" | grep -oE "$3=[-0-9]+,[-0-9]+,[0-9]+x[0-9]+" | cut -d, -f3; }
