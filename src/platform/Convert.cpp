@@ -22,7 +22,7 @@ std::int32_t StrToInt(const std::string& text) {
         value = -value;
     if (at == firstDigit || at != text.size() || value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        throw EConvertError(FormatMessage("'%s' is not a valid integer value", text));
+        throw EConvertError(WithArgument("'%s' is not a valid integer value", text));
     return static_cast<std::int32_t>(value);
 }
 

@@ -4,5 +4,5 @@
 
 // Reads a decimal integer: optional leading blanks, an optional sign, digits, nothing after them, and a
 // value that fits 32 bits. Anything else raises EConvertError "'%s' is not a valid integer value".
-std::int32_t StrToInt(const std::string& text);
-std::string IntToStr(std::int64_t value);
+[[nodiscard]] std::int32_t StrToInt(const std::string& text);
+[[nodiscard]] std::string IntToStr(std::int64_t value);

@@ -41,5 +41,5 @@ public:
                                    std::uint32_t lParam) = 0;
     // Pauses the user-interface thread for that many milliseconds, to the millisecond.
     virtual void Pause(std::uint32_t ms) = 0;
-    virtual IntegrityRank CompareIntegrity(WindowHandle window) = 0;
+    [[nodiscard]] virtual IntegrityRank CompareIntegrity(WindowHandle window) = 0;
 };

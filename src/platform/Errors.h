@@ -27,4 +27,4 @@ public:
 };
 
 // Replaces the one "%s" of a message pattern.
-std::string FormatMessage(const std::string& pattern, const std::string& arg);
+[[nodiscard]] std::string WithArgument(const std::string& pattern, const std::string& arg);

@@ -8,6 +8,6 @@ class IHotKeySystem {
 public:
     virtual ~IHotKeySystem() = default;
     // False when the system refuses.
-    virtual bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) = 0;
+    [[nodiscard]] virtual bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) = 0;
     virtual void Unregister(WindowHandle window, int id) = 0;
 };

@@ -1,3 +1,4 @@
+// The main window's messages and system commands, its three buttons and its destruction.
 #include "configuracoes/Configuracoes.h"
 #include "principal/Principal.h"
 

@@ -1,3 +1,4 @@
+// The main window's construction: its fixed captions and its controls' events.
 #include "principal/Principal.h"
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)

@@ -1,3 +1,4 @@
+// The main window's notification-area icon: hiding into it, the run icons and its menu.
 #include "principal/Principal.h"
 
 #include <cstring>

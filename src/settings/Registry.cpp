@@ -6,7 +6,7 @@
 
 namespace {
 [[noreturn]] void Fail(const char* pattern, const std::string& name) {
-    throw ERegistryException(FormatMessage(pattern, name));
+    throw ERegistryException(WithArgument(pattern, name));
 }
 constexpr const char* kGetFailed = "Failed to get data for '%s'";
 constexpr const char* kInvalidType = "Invalid data type for '%s'";

@@ -153,40 +153,14 @@ TEST(EngineDelivery, TheClickLimitEndsTheRun) {
         bool stopped;
         const char* fieldAfter;
     };
+    // clang-format off
     const Case cases[] = {
-        {"3 in normal mode",
-         IntervalMode::Normal,
-         "3",
-         10000,
-         {1000, 2000, 3000},
-         {1015, 2015, 3015},
-         true,
-         "3"},
-        {"1 in hold mode: the press is released at once",
-         IntervalMode::Hold,
-         "1",
-         5000,
-         {200},
-         {200},
-         true,
-         "1"},
-        {"empty: no limit",
-         IntervalMode::Fast,
-         "",
-         1000,
-         {200, 400, 600, 800, 1000},
-         {215, 415, 615, 815, 1015},
-         false,
-         "0"},
-        {"0: no limit",
-         IntervalMode::Fast,
-         "0",
-         1000,
-         {200, 400, 600, 800, 1000},
-         {215, 415, 615, 815, 1015},
-         false,
-         "0"},
+        {"3 in normal mode", IntervalMode::Normal, "3", 10000, {1000, 2000, 3000}, {1015, 2015, 3015}, true, "3"},
+        {"1 in hold mode: the press is released at once", IntervalMode::Hold, "1", 5000, {200}, {200}, true, "1"},
+        {"empty: no limit", IntervalMode::Fast, "", 1000, {200, 400, 600, 800, 1000}, {215, 415, 615, 815, 1015}, false, "0"},
+        {"0: no limit", IntervalMode::Fast, "0", 1000, {200, 400, 600, 800, 1000}, {215, 415, 615, 815, 1015}, false, "0"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;

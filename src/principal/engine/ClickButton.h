@@ -6,7 +6,7 @@ enum class ClickButton { None, Left, Right };
 
 // The run names the hotkeys and the stops use: "left", "right", and the empty name for none. The names
 // are compared exactly; no caller passes any other.
-inline ClickButton ClickButtonNamed(std::string_view name) {
+[[nodiscard]] inline ClickButton ClickButtonNamed(std::string_view name) {
     if (name == "left")
         return ClickButton::Left;
     if (name == "right")

@@ -1,3 +1,4 @@
+// The main window's click delivery: the target under the click point, presses and releases, the limit.
 #include "principal/Principal.h"
 #include "principal/engine/ButtonEvents.h"
 #include "principal/engine/ClickLimit.h"

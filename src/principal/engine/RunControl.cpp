@@ -1,3 +1,4 @@
+// The main window's run control: starts and stops, the base period and the two timers' events.
 #include "principal/Principal.h"
 #include "principal/engine/EngineTexts.h"
 #include "settings/Periods.h"

@@ -1,3 +1,4 @@
+// The main window's global hotkeys: their registration and the hotkey message.
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
 
@@ -59,17 +60,12 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
 }
 
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
+    // clang-format off
     switch (id) {
-    case 1:
-        SetClickMode("left");
-        break;
-    case 2:
-        SetClickMode("right");
-        break;
-    case 3:
-        SetClickMode("");
-        break;
-    default:
-        break;
+    case 1: SetClickMode("left"); break;
+    case 2: SetClickMode("right"); break;
+    case 3: SetClickMode(""); break;
+    default: break;
     }
+    // clang-format on
 }

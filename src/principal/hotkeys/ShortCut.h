@@ -6,12 +6,12 @@
 #include <string>
 
 // "F1" to "F12" for those plain keys; the empty text for anything else, modifiers included.
-std::string HotKeyName(TShortCut value);
+[[nodiscard]] std::string HotKeyName(TShortCut value);
 
-std::uint32_t ModifiersToModFlags(THKModifiers modifiers);
+[[nodiscard]] std::uint32_t ModifiersToModFlags(THKModifiers modifiers);
 // Exactly one flag gives its member; 0 or a combination gives the empty set.
-THKModifiers ModFlagsToModifiers(std::uint32_t flags);
+[[nodiscard]] THKModifiers ModFlagsToModifiers(std::uint32_t flags);
 
 // The key code handed to the system: F1 to F13 with exactly one modifier lose that modifier's bit;
 // every other value passes whole, so a combination goes out above 255 and the system refuses it.
-std::uint32_t RegisteredKeyCode(TShortCut value);
+[[nodiscard]] std::uint32_t RegisteredKeyCode(TShortCut value);

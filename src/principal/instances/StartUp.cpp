@@ -1,3 +1,4 @@
+// The main window's creation: the instance slot, the options and the hotkeys.
 #include "principal/Principal.h"
 #include "principal/instances/Instances.h"
 #include "principal/instances/Slot.h"
