@@ -1,5 +1,6 @@
 #include "configuracoes/Configuracoes.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/RegistryNames.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 
 namespace {
 
-constexpr RegRoot HKCU = RegRoot::CurrentUser;
-constexpr RegRoot HKLM = RegRoot::LocalMachine;
-const std::string kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-const std::string kSlot1Key = "Software\\VOSK Tapwick 1";
-const std::string kEntry = "VOSKTapwickAutoStart1";
 const std::string kOldPath = "\"D:\\Antigo\\Tapwick.exe\"";
 const std::string kNewPath = "\"C:\\Programas\\Tapwick\\Tapwick.exe\"";
 const std::string kNeedsAdmin =
@@ -28,7 +24,7 @@ struct Entries {
 };
 
 At Read(const FakeRegistry& r, RegRoot root) {
-    const RegValue* v = r.Get(root, kRunKey, kEntry);
+    const RegValue* v = r.Get(root, kRunKey, kAutoStart1);
     if (!v)
         return At::None;
     return std::string(v->data.begin(), v->data.end()) == kNewPath + '\0' ? At::New : At::Old;
@@ -38,7 +34,7 @@ void Seed(FakeRegistry& r, RegRoot root, bool present) {
     FakeRegistry::Key& key = r.keys[FakeRegistry::KeyId(root, kRunKey)];
     key.values.erase("VOSKTAPWICKAUTOSTART1");
     if (present)
-        r.PutString(root, kRunKey, kEntry, kOldPath);
+        r.PutString(root, kRunKey, kAutoStart1, kOldPath);
 }
 
 enum class Change { StartUp, TurnOn, TurnOff };
@@ -122,7 +118,7 @@ TEST(AutoStartEntry, FollowsTheRightsOfTheProcess) {
         EXPECT_EQ(main.dialogs.Messages(),
                   c.needsAdmin ? std::vector<std::string>{kNeedsAdmin} : std::vector<std::string>{});
         EXPECT_EQ(main.form->edtLimiteCliques.Text(), "50");
-        std::erase(registry.writes, kEntry);
+        std::erase(registry.writes, kAutoStart1);
         EXPECT_EQ(registry.writes.size(), 14u);
         ASSERT_NE(registry.Get(HKCU, kSlot1Key, "ClickLimit"), nullptr);
         EXPECT_EQ(registry.OpenHandles(), 0);

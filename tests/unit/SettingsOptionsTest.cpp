@@ -1,4 +1,5 @@
 #include "fakes/FakePlatform.h"
+#include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
 #include "settings/SaveOptions.h"
 
@@ -12,13 +13,6 @@
 
 namespace {
 
-constexpr RegRoot HKCU = RegRoot::CurrentUser;
-constexpr RegRoot HKLM = RegRoot::LocalMachine;
-const std::string kSlot1Key = "Software\\VOSK Tapwick 1";
-const std::string kSlot2Key = "Software\\VOSK Tapwick 2";
-const std::string kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-const std::string kAutoStart1 = "VOSKTapwickAutoStart1";
-const std::string kAutoStart2 = "VOSKTapwickAutoStart2";
 
 std::vector<std::uint8_t> Sz(const std::string& s) {
     std::vector<std::uint8_t> b(s.begin(), s.end());

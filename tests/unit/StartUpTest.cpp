@@ -1,4 +1,5 @@
 #include "fakes/FakePlatform.h"
+#include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
 #include "principal/instances/Instances.h"
 
@@ -10,10 +11,6 @@ using ExeFiles = std::optional<std::vector<std::string>>;
 ExeFiles Copies(int n) {
     return std::vector<std::string>(n, "C:\\Programas\\Tapwick\\Tapwick.exe");
 }
-
-const std::string kSlot1Key = "Software\\VOSK Tapwick 1";
-const std::string kSlot2Key = "Software\\VOSK Tapwick 2";
-const std::string kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 } // namespace
 
 TEST(CountInstances, MatchesTheFileNameIgnoringTheCaseOfAToZOnly) {
