@@ -1,6 +1,7 @@
 #include "platform/FormGeometry.h"
 
 #include "platform/Errors.h"
+#include "platform/Scale.h"
 
 #include <algorithm>
 #include <climits>
@@ -99,14 +100,12 @@ void AppendInTabOrder(const FormLayout& layout, const Tree& tree, std::vector<st
 } // namespace
 
 int ScaleToDpi(int length, int dpi) {
-    const long long scaled = static_cast<long long>(length) * dpi;
-    const long long half = DesignDpi / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / DesignDpi : -((-scaled + half) / DesignDpi));
+    return ScaleRounded(length, dpi, DesignDpi);
 }
 
 int FontHeight(const TFont& font, int dpi) {
     constexpr int PointsPerInch = 72;
-    return -static_cast<int>((static_cast<long long>(font.Size) * dpi + PointsPerInch / 2) / PointsPerInch);
+    return -ScaleRounded(font.Size, dpi, PointsPerInch);
 }
 
 int PictureSize(int dpi) {
