@@ -191,8 +191,22 @@ tapwick_start() {
 
 # tapwick_wait_window [PID]: prints the X window of Tapwick's main window once it is shown.
 tapwick_wait_window() {
-    e2e_wait_window "$E2E_TITLE" "${1:-$TAPWICK_PID}" ||
-        fail "no \"$E2E_TITLE\" window within ${E2E_WAIT_WINDOW_S}s"
+    local pid=${1:-$TAPWICK_PID}
+    e2e_wait_window "$E2E_TITLE" "$pid" ||
+        fail "no \"$E2E_TITLE\" window within ${E2E_WAIT_WINDOW_S}s; $(e2e_scene "$pid")"
+}
+
+# e2e_scene PID: one line on what is there instead of an awaited window, for a failure's reason: whether
+# the program still runs, every titled window on the screen and its process, Wine's last words.
+e2e_scene() {
+    local id said
+    if kill -0 "$1" 2>/dev/null; then printf 'the program runs'; else printf 'the program has ended'; fi
+    printf '; windows:'
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null | e2e_on_screen); do
+        printf ' "%s" (pid %s)' "$(xdotool getwindowname "$id" 2>/dev/null)" "$(xdotool getwindowpid "$id" 2>/dev/null)"
+    done
+    said=$(tail -n 3 "$E2E_DIR/tapwick.out" 2>/dev/null | tr '\n' ' ')
+    [ -z "$said" ] || printf '; its output: %s' "$said"
 }
 
 # target_start LOG [OPTION...]: starts the click target logging to LOG, waits for its window; TARGET_PID
