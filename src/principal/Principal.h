@@ -8,6 +8,7 @@
 #include "settings/OptionControls.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct ButtonEvent;
@@ -90,8 +91,9 @@ private:
     // The icon should be in the notification area; the shell can lose it (a restart) while this holds.
     bool FTrayIconWanted = false;
     WindowHandle FLockedWnd = WindowHandle::None;
-    // FClickPoint in FLockedWnd's client coordinates, taken when that window was resolved.
-    TPoint FLockedPoint;
+    // FClickPoint in FLockedWnd's client coordinates, taken when that window is first clicked in
+    // background mode; nothing outside it, where no click uses it.
+    std::optional<TPoint> FLockedPoint;
     // The target belongs to a program of a higher integrity level, which the system shields from this one.
     bool FTargetProtected = false;
     // The user has been told so in this run.

@@ -122,6 +122,26 @@ TEST(EngineDelivery, BackgroundModeKeepsClickingTheLockedWindowAtItsClientPoint)
     EXPECT_EQ(e.desktop.log.size(), 6u);
 }
 
+// Background mode chosen while a run goes on keeps the window the last event resolved, at the pixel under
+// the point at its first background click.
+TEST(EngineDelivery, BackgroundModeChosenDuringARunLocksWhereItsFirstClickLands) {
+    Engine e;
+    const WindowHandle app = e.AddFrontWindow(kAppRect, kAppClient);
+    e.desktop.MovePointer({150, 160});
+    e.Mode(IntervalMode::Fast);
+    e.Left();
+    e.Run(200);
+    e.form.ckbBackgroundWindow.SetChecked(true);
+    e.desktop.MoveWindowBy(app, 10, 20);
+    e.Run(200);
+    e.desktop.MoveWindowBy(app, 300, 300);
+    e.desktop.MovePointer({700, 700});
+    e.Run(200);
+    EXPECT_EQ(e.Trace(), (Lines{"200 +L msg 42,29", "215 -L msg 42,29", "400 +L msg 32,9", "415 -L msg 32,9",
+                                "600 +L msg 32,9", "615 -L msg 32,9"}));
+    EXPECT_TRUE(e.Messages().empty());
+}
+
 TEST(EngineDelivery, BackgroundModeRefusesAWindowThatIsNotInFront) {
     Engine e;
     e.AddFrontWindow(kAppRect, kAppClient);

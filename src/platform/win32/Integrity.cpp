@@ -24,9 +24,13 @@ std::optional<DWORD> ProcessIntegrityLevel(HANDLE process) {
     return *GetSidSubAuthority(sid, *GetSidSubAuthorityCount(sid) - 1u);
 }
 
-IntegrityRank CompareWindowIntegrity(HWND window, std::optional<DWORD> ownLevel) {
+WindowIntegrity::WindowIntegrity() : ownLevel_(ProcessIntegrityLevel(GetCurrentProcess())) {}
+
+IntegrityRank WindowIntegrity::Compare(HWND window) {
+    if (window == lastWindow_ && window)
+        return lastRank_;
     DWORD processId = 0;
-    if (!ownLevel || !GetWindowThreadProcessId(window, &processId) || processId == 0)
+    if (!ownLevel_ || !GetWindowThreadProcessId(window, &processId) || processId == 0)
         return IntegrityRank::Unreadable;
     const UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
     if (!process)
@@ -34,7 +38,9 @@ IntegrityRank CompareWindowIntegrity(HWND window, std::optional<DWORD> ownLevel)
     const std::optional<DWORD> level = ProcessIntegrityLevel(process.Get());
     if (!level)
         return IntegrityRank::Unreadable;
-    if (*level > *ownLevel)
-        return IntegrityRank::Higher;
-    return *level == *ownLevel ? IntegrityRank::Equal : IntegrityRank::Lower;
+    lastWindow_ = window;
+    lastRank_ = *level > *ownLevel_    ? IntegrityRank::Higher
+                : *level == *ownLevel_ ? IntegrityRank::Equal
+                                       : IntegrityRank::Lower;
+    return lastRank_;
 }

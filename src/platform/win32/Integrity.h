@@ -11,5 +11,17 @@
 // process, or nothing when its token cannot be read.
 std::optional<DWORD> ProcessIntegrityLevel(HANDLE process);
 
-// The level of the process that owns the window, against the given one of this program.
-IntegrityRank CompareWindowIntegrity(HWND window, std::optional<DWORD> ownLevel);
+// The level of the process that owns a window against this program's own. A run asks about the window
+// under its point at every event, mostly the same one, so the answer for the last window is kept: a
+// window belongs to one process for its life, a process's level does not rise, and the system does not
+// hand a window's handle value to another window soon.
+class WindowIntegrity {
+public:
+    WindowIntegrity();
+    IntegrityRank Compare(HWND window);
+
+private:
+    std::optional<DWORD> ownLevel_; // read once: it cannot change while the program runs
+    HWND lastWindow_ = nullptr;
+    IntegrityRank lastRank_ = IntegrityRank::Unreadable;
+};

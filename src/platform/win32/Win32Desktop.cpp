@@ -2,7 +2,6 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
-#include "platform/win32/Integrity.h"
 #include "platform/win32/PreciseWait.h"
 
 #include <windows.h>
@@ -11,8 +10,6 @@ namespace {
 // A hung target costs one such wait per message instead of freezing the program.
 constexpr UINT kButtonMessageTimeoutMs = 1000;
 } // namespace
-
-Win32Desktop::Win32Desktop() : ownIntegrity_(ProcessIntegrityLevel(GetCurrentProcess())) {}
 
 bool Win32Desktop::GetCursorPos(TPoint& point) {
     POINT p;
@@ -71,5 +68,5 @@ void Win32Desktop::Pause(std::uint32_t ms) {
 }
 
 IntegrityRank Win32Desktop::CompareIntegrity(WindowHandle window) {
-    return CompareWindowIntegrity(ToHwnd(window), ownIntegrity_);
+    return integrity_.Compare(ToHwnd(window));
 }

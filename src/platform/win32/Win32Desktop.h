@@ -1,13 +1,12 @@
 #pragma once
 #include "platform/Desktop.h"
+#include "platform/win32/Integrity.h"
 
 #include <cstdint>
-#include <optional>
 
 // The pointer, windows and input of the real desktop.
 class Win32Desktop : public IDesktop {
 public:
-    Win32Desktop();
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
@@ -24,6 +23,5 @@ public:
     IntegrityRank CompareIntegrity(WindowHandle window) override;
 
 private:
-    // This program's own level, read once: it cannot change while the program runs.
-    std::optional<std::uint32_t> ownIntegrity_;
+    WindowIntegrity integrity_;
 };

@@ -12,18 +12,24 @@ constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::Minimize
 
 void TfrmPrincipal::ResolveTarget() {
     IDesktop& desktop = platform_.desktop;
+    // A background run keeps clicking the pixel that lay under the point when it locked, wherever the
+    // window goes. (A window locked before background mode was chosen takes its point at its first use.)
     if (ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None) {
         FTargetWnd = FLockedWnd;
+        if (!FLockedPoint)
+            FLockedPoint = ClientPoint(desktop, FLockedWnd, FClickPoint);
         return;
     }
     const WindowHandle window = desktop.WindowFromPoint(FClickPoint);
     FTargetWnd = window;
     FLockedWnd = window;
-    // A background run keeps clicking the pixel that lay under the point now, wherever the window goes.
-    FLockedPoint = ClientPoint(desktop, window, FClickPoint);
+    FLockedPoint.reset();
+    if (ckbBackgroundWindow.Checked())
+        FLockedPoint = ClientPoint(desktop, window, FClickPoint);
     FTargetProtected = desktop.CompareIntegrity(window) == IntegrityRank::Higher;
-    const bool forcesSystemInput = (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
-    FRealInput = desktop.GetForegroundWindow() != window || forcesSystemInput;
+    // The style decides only for the foreground window, and reading another process's costs a round trip.
+    FRealInput =
+        desktop.GetForegroundWindow() != window || (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
 }
 
 void TfrmPrincipal::SendButton(const ButtonEvent& event) {
@@ -37,8 +43,8 @@ void TfrmPrincipal::SendButton(const ButtonEvent& event) {
     }
     // Button messages carry the target's own client coordinates: the locked point in background mode,
     // otherwise the click point as it lies in the target at this moment.
-    const TPoint at = ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None
-                          ? FLockedPoint
+    const TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint
+                          ? *FLockedPoint
                           : ClientPoint(desktop, FTargetWnd, FClickPoint);
     desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
 }
