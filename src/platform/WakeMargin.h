@@ -1,8 +1,8 @@
 #pragma once
-// How early to aim a timer that wakes late by a varying amount: the median of how late its recent
-// wake-ups were. Aimed that much early, about half of the wake-ups come a little before the deadline,
-// where the rest is waited out, and the others a little after it; a fixed margin would either wait out
-// more or come late more. Portable, in ticks of any counter.
+// How early to aim a timer that wakes late by a varying amount: the lateness that seven in eight of its
+// recent wake-ups did not exceed. Aimed that much early, most wake-ups come a little before the deadline,
+// where the rest is slept or waited out, and a few a little after it; a fixed margin would either wait
+// out more or come late more. Portable, in ticks of any counter.
 #include <array>
 #include <cstddef>
 #include <cstdint>

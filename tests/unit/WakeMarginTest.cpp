@@ -5,12 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-TEST(WakeMargin, FollowsTheMedianOfTheRecentLatenessWithinItsBounds) {
+TEST(WakeMargin, FollowsTheSeventhEighthOfTheRecentLatenessWithinItsBounds) {
     struct Case {
         const char* what;
         std::vector<std::int64_t> lateness;
         std::int64_t margin;
     };
+    std::vector<std::int64_t> spread; // 100, 200, ..., 1600
+    for (std::int64_t late = 100; late <= 1600; late += 100)
+        spread.push_back(late);
+    std::vector<std::int64_t> oneStall(15, 500);
+    oneStall.push_back(50'000);
+    std::vector<std::int64_t> twoStalls = oneStall;
+    twoStalls[3] = 40'000;
     const std::vector<std::int64_t> sixteenLate(16, 900);
     std::vector<std::int64_t> thenPunctual = sixteenLate;
     thenPunctual.insert(thenPunctual.end(), 16, 200);
@@ -18,9 +25,11 @@ TEST(WakeMargin, FollowsTheMedianOfTheRecentLatenessWithinItsBounds) {
     const Case cases[] = {
         {"nothing seen yet", {}, 1000},
         {"one wake-up", {400}, 400},
-        {"the middle one, not the mean", {300, 700, 350}, 350},
-        {"a stall counts as the cap and does not move the median", {500, 600, 50'000, 550, 520}, 550},
-        {"an early wake-up counts as none", {-300, -100, 200}, 0},
+        {"of sixteen, the second latest, not the mean", spread, 1500},
+        {"of three, the latest", {300, 700, 350}, 700},
+        {"one stall of the machine among sixteen does not move it", oneStall, 500},
+        {"two count as the cap, not as themselves", twoStalls, 2000},
+        {"an early wake-up counts as none", {-300, -100, -200}, 0},
         {"the oldest make way", thenPunctual, 200},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "platform/win32/PreciseTimer.h"
 
 #include "platform/Errors.h"
+#include "platform/win32/FineSleep.h"
 
 namespace {
 // Not in the headers of a toolchain aimed at Windows 7; refused by systems older than Windows 10 1803.
@@ -9,6 +10,9 @@ constexpr std::int64_t kHundredNsPerSecond = 10'000'000;
 // The margin before the first wake-up was seen, and the most it can grow to.
 constexpr std::int64_t kInitialMarginUs = 1000;
 constexpr std::int64_t kMostMarginUs = 2000;
+// The same for the short sleep that follows, where it is kept.
+constexpr std::int64_t kInitialFineMarginUs = 100;
+constexpr std::int64_t kMostFineMarginUs = 1000;
 
 // timeBeginPeriod and timeEndPeriod, from winmm, which only the systems that need them load. Loaded once
 // for the process: loading it for each wait would cost more than the wait.
@@ -68,7 +72,9 @@ SystemTickRequest::~SystemTickRequest() {
 
 PreciseTimer::PreciseTimer()
     : margin_(PerformanceFrequency() * kInitialMarginUs / 1'000'000,
-              PerformanceFrequency() * kMostMarginUs / 1'000'000) {
+              PerformanceFrequency() * kMostMarginUs / 1'000'000),
+      fineMargin_(PerformanceFrequency() * kInitialFineMarginUs / 1'000'000,
+                  PerformanceFrequency() * kMostFineMarginUs / 1'000'000) {
     timer_ = UniqueHandle(
         CreateWaitableTimerExW(nullptr, nullptr, kCreateWaitableTimerHighResolution, TIMER_ALL_ACCESS));
     highResolution_ = static_cast<bool>(timer_);
@@ -106,6 +112,15 @@ bool PreciseTimer::WaitUntil(std::int64_t deadline, HANDLE interrupt) {
             return false;
         armed_ = false;
         margin_.Record(PerformanceTicks() - wakeUp);
+    }
+    // The last stretch: asleep where the system keeps short sleeps, aimed early by how late they end.
+    if (FineSleepsKept()) {
+        const std::int64_t target = deadline - fineMargin_.Margin();
+        const std::int64_t remaining = target - PerformanceTicks();
+        if (remaining > 0) {
+            FineSleep(remaining);
+            fineMargin_.Record(PerformanceTicks() - target);
+        }
     }
     while (PerformanceTicks() < deadline)
         SwitchToThread();

@@ -2,7 +2,8 @@
 // A waitable timer that wakes to the millisecond rather than on the 15.6 ms system tick, and the
 // performance counter it is aimed with. Waitable timers signal late, by up to about a millisecond and a
 // different amount each time (Wine rounds its waits to whole milliseconds): the timer learns how late it
-// wakes, is aimed that much early and yields only for the rest, which is short.
+// wakes and is aimed that much early; the rest, which is short, is slept where the system keeps short
+// sleeps (FineSleep.h), and otherwise, or what is left after that, waited out awake.
 #include "platform/WakeMargin.h"
 #include "platform/win32/Handles.h"
 
@@ -49,6 +50,7 @@ private:
     bool highResolution_ = false;
     bool armed_ = false;
     WakeMargin margin_;
+    WakeMargin fineMargin_;
     // Held only while armed, so that an idle program leaves the system tick alone.
     std::optional<SystemTickRequest> tick_;
 };

@@ -2,12 +2,20 @@
 
 #include "platform/Errors.h"
 #include "platform/TimerSchedule.h"
+#include "platform/win32/FineSleep.h"
 #include "platform/win32/PreciseTimer.h"
 
 #include <optional>
 
 void PreciseWait(std::uint32_t ms) {
-    const std::int64_t deadline = PerformanceTicks() + MsToTicks(ms, PerformanceFrequency());
+    const std::int64_t length = MsToTicks(ms, PerformanceFrequency());
+    // A pause need not end to the microsecond, only not early and not a tick late: where short sleeps are
+    // kept, one sleep does, without a timer to set.
+    if (FineSleepsKept()) {
+        FineSleep(length);
+        return;
+    }
+    const std::int64_t deadline = PerformanceTicks() + length;
     // One timer for every pause: making one each time costs more than the pause's own wait, and it keeps
     // what it learnt of its lateness. Pauses come from the user-interface thread alone.
     static std::optional<PreciseTimer> timer;

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Platform.h"
 #include "platform/TimerSchedule.h"
+#include "platform/win32/FineSleep.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/PreciseTimer.h"
@@ -123,6 +124,8 @@ private:
     }
 
     static DWORD WINAPI ThreadMain(void* self) noexcept {
+        // Found out here, a period before the first deadline, since it may take a system tick.
+        FineSleepsKept();
         static_cast<Worker*>(self)->Run();
         return 0;
     }
