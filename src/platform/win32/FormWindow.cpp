@@ -132,13 +132,10 @@ void FormWindow::BuildControls() {
         binding->Create(Hwnd(), rects[i], StyleOf(i));
         bindings_[i] = std::move(binding);
     }
-    // The keyboard follows the order of the windows, so they are stacked in keyboard order. Frames go
-    // beneath all of them, an outer frame beneath the frames inside it, so that none paints over what it
-    // frames.
+    // The keyboard follows the order of the windows, and a new child window goes beneath its siblings, so
+    // made in keyboard order they are stacked in it. Frames go beneath all of them, an outer frame beneath
+    // the frames inside it, so that none paints over what it frames.
     constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    for (std::size_t i : order_)
-        for (HWND window : bindings_[i]->Windows())
-            SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, keep);
     for (auto i = order_.rbegin(); i != order_.rend(); ++i)
         if (HWND frame = bindings_[*i]->Frame())
             SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
