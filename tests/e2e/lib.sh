@@ -61,8 +61,20 @@ e2e_set_dpi() {
 # ---------------------------------------------------------------------------------------------------
 # Tapwick's windows, read by the inspector (tests/e2e/inspect)
 
-# e2e_inspect TITLE: what tests/e2e/inspect/Inspect.cpp prints for every window with that title.
-e2e_inspect() { wine "$E2E_BUILD/tapwick_inspect.exe" "$1" 2>/dev/null | tr -d '\r'; }
+# e2e_inspect TITLE: what tests/e2e/inspect/Inspect.cpp prints for every window with that title; false
+# when it finds none. Now and then a Wine program fails to start at all, so a failed look is taken
+# again before it counts.
+e2e_inspect() {
+    local attempt out
+    for attempt in 1 2 3; do
+        if out=$(wine "$E2E_BUILD/tapwick_inspect.exe" "$1" 2>/dev/null); then
+            tr -d '\r' <<<"$out"
+            return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
 
 # e2e_inspect_window WIN: the inspector's lines for the window shown as X window WIN (its WINDOW line,
 # then one CHILD line per control).
