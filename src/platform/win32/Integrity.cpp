@@ -27,7 +27,7 @@ std::optional<DWORD> ProcessIntegrityLevel(HANDLE process) {
 WindowIntegrity::WindowIntegrity() : ownLevel_(ProcessIntegrityLevel(GetCurrentProcess())) {}
 
 IntegrityRank WindowIntegrity::Compare(HWND window) {
-    if (window == lastWindow_ && window)
+    if (window == lastWindow_) // null at first, whose answer is Unreadable too
         return lastRank_;
     DWORD processId = 0;
     if (!ownLevel_ || !GetWindowThreadProcessId(window, &processId) || processId == 0)

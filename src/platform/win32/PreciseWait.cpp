@@ -9,8 +9,8 @@
 
 void PreciseWait(std::uint32_t ms) {
     const std::int64_t length = MsToTicks(ms, PerformanceFrequency());
-    // A pause need not end to the microsecond, only not early and not a tick late: where short sleeps are
-    // kept, one sleep does, without a timer to set.
+    // Where short sleeps are kept, one sleep is the whole pause: never early, late by a tenth of a
+    // millisecond or so, and no timer to set.
     if (FineSleepsKept()) {
         FineSleep(length);
         return;
