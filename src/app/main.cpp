@@ -2,6 +2,7 @@
 // message loop until the program ends.
 #include "platform/Platform.h"
 #include "platform/win32/Application.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32HotKeys.h"
@@ -15,6 +16,7 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    RestrictDllSearchToSystemFolder();
     // The timers outlive the application object, which may still own the main window's timers.
     Win32TimerScheduler timers;
     Win32Shell shell;
