@@ -379,21 +379,31 @@ std::vector<Layer> MainIcon(int size) {
     return l;
 }
 
-// The run icons: a mouse from above, one button red.
-std::vector<Layer> RunIcon(bool left, int size) {
+// The run icons: a mouse from above, the run's button red (the wheel for the middle button).
+enum class RunButton { Left, Right, Middle };
+
+std::vector<Layer> RunIcon(RunButton run, int size) {
     const Shape body = RoundBox(0.5f, 0.53f, 0.31f, 0.44f, 0.3f);
     const float outline = Px(0.04f, size);
     const float split = 0.42f;
     std::vector<Layer> l;
     l.push_back({Grow(body, outline), Solid(0x2E2E2E)});
     l.push_back({body, Diagonal(0xFFFFFF, 0xBDBDBD)});
-    const Shape button =
-        Intersect(Intersect(body, HalfPlaneAbove(split)), left ? HalfPlaneLeft(0.5f) : HalfPlaneRight(0.5f));
-    l.push_back({button, Vertical(0xFF5A4A, 0xC81010, 0.1f, split)});
+    if (run != RunButton::Middle) {
+        const Shape button = Intersect(Intersect(body, HalfPlaneAbove(split)),
+                                       run == RunButton::Left ? HalfPlaneLeft(0.5f) : HalfPlaneRight(0.5f));
+        l.push_back({button, Vertical(0xFF5A4A, 0xC81010, 0.1f, split)});
+    }
     l.push_back({Intersect(body, Segment(0.0f, split, 1.0f, split, Px(0.03f, size))), Solid(0x2E2E2E)});
     l.push_back({Segment(0.5f, 0.09f, 0.5f, split, Px(0.03f, size)), Solid(0x2E2E2E)});
-    if (size > 24)
+    if (run == RunButton::Middle) {
+        // A wheel large enough to read as red at 16 px, outlined like the body.
+        const Shape wheel = RoundBox(0.5f, 0.27f, 0.085f, 0.13f, 0.085f);
+        l.push_back({Grow(wheel, outline), Solid(0x2E2E2E)});
+        l.push_back({wheel, Vertical(0xFF5A4A, 0xC81010, 0.14f, 0.4f)});
+    } else if (size > 24) {
         l.push_back({RoundBox(0.5f, 0.27f, 0.035f, 0.075f, 0.035f), Solid(0x3A3A3A)});
+    }
     return l;
 }
 
@@ -449,11 +459,16 @@ int main(int argc, char** argv) {
         previewFolder = argv[2];
     // Small and large icons at 100, 125, 150 and 200 %: 16, 20, 24, 32 and 32, 40, 48, 64 px.
     WriteIcon(out + "/MainIcon.ico", MainIcon, {16, 20, 24, 32, 40, 48, 64, 128, 256});
-    WriteIcon(out + "/MouseLeft.ico", [](int s) { return RunIcon(true, s); }, {128, 64, 48, 40, 32, 24, 20, 16});
-    WriteIcon(out + "/MouseRight.ico", [](int s) { return RunIcon(false, s); }, {128, 64, 48, 40, 32, 24, 20, 16});
+    const std::pair<const char*, RunButton> runs[] = {
+        {"MouseLeft", RunButton::Left}, {"MouseRight", RunButton::Right}, {"MouseMiddle", RunButton::Middle}};
+    for (const auto& [name, run] : runs)
+        WriteIcon(out + "/" + name + ".ico", [run](int s) { return RunIcon(run, s); },
+                  {128, 64, 48, 40, 32, 24, 20, 16});
     // Button pictures at the same four scales.
-    const std::pair<const char*, std::vector<Layer>> buttons[] = {
-        {"BtnConf", Tools()}, {"BtnSair", OpenDoor()}, {"BtnConfirma", CheckMark()}, {"BtnCancela", WasteBin()}};
+    const std::pair<const char*, std::vector<Layer>> buttons[] = {{"BtnConf", Tools()},
+                                                                  {"BtnSair", OpenDoor()},
+                                                                  {"BtnConfirma", CheckMark()},
+                                                                  {"BtnCancela", WasteBin()}};
     for (const auto& [name, scene] : buttons)
         for (int size : {16, 20, 24, 32})
             WriteButton(out + "/" + name + std::to_string(size) + ".bmp", scene, size);

@@ -6,6 +6,8 @@ const wchar_t* IconResourceName(IconResource icon) {
         return L"ICONMLEFT";
     case IconResource::RightRun:
         return L"ICONMRIGHT";
+    case IconResource::MiddleRun:
+        return L"ICONMMIDDLE";
     case IconResource::Idle:
         break;
     }
