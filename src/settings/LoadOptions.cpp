@@ -1,7 +1,8 @@
 #include "settings/LoadOptions.h"
 
 #include "settings/AutoStart.h"
-#include "settings/OptionValues.h"
+#include "settings/OptionRows.h"
+#include "settings/OptionsKey.h"
 #include "settings/Registry.h"
 
 bool LoadOptions(IRegistryStore& store, TOptionControls& into, bool secondInstance) {
@@ -17,8 +18,8 @@ bool LoadOptions(IRegistryStore& store, TOptionControls& into, bool secondInstan
     // A second copy without options of its own yet reads the first copy's.
     const bool fallback = secondInstance && !registry.KeyExists(OptionsKeyPath(true));
     registry.OpenKey(OptionsKeyPath(secondInstance && !fallback), false);
-    for (const OptionValue& value : kLoadOrder)
-        if (registry.ValueExists(value.name))
-            LoadOptionValue(registry, value, into);
+    for (const OptionRow* row : kLoadOrder)
+        if (registry.ValueExists(row->stored.name))
+            LoadOption(registry, *row, into);
     return fallback;
 }
