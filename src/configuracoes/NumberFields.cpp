@@ -1,35 +1,19 @@
-// The five number fields: only digits can be typed, a number above the field's maximum is replaced at
+// The number fields: only digits can be typed, a number above the field's maximum is replaced at
 // once, and a field left empty becomes "0".
 #include "configuracoes/Configuracoes.h"
 #include "platform/Convert.h"
-
-#include <cstdint>
+#include "settings/OptionRows.h"
 
 namespace {
-
-struct NumberLimit {
-    TEdit TOptionControls::*field;
-    std::int32_t maximum;
-    const char* message;
-    const char* replacement;
-};
-
-constexpr NumberLimit kNumberLimits[] = {
-    {&TOptionControls::edtDelayHoras, 720, "Valor máximo disponivel é 720 h!", "720"},
-    {&TOptionControls::edtDelayMinutos, 59, "Valor máximo disponivel é 59 min!", "59"},
-    {&TOptionControls::edtDelaySegundos, 59, "Valor máximo disponivel é 59 s!", "59"},
-    {&TOptionControls::edtDelayMiliSegundos, 999, "Valor máximo disponivel é 999 ms!", "999"},
-    // Too many clicks means no limit rather than the largest one.
-    {&TOptionControls::edtLimiteCliques, 1000000, "Valor máximo disponivel é 1.000.000!", "0"},
-};
-
 constexpr char kBackspace = 8;
-
 } // namespace
 
 void TfrmConfiguracoes::WireNumberFields() {
-    for (const NumberLimit& limit : kNumberLimits) {
-        TEdit& field = this->*limit.field;
+    for (const OptionRow& row : kOptionRows) {
+        if (!row.limits)
+            continue;
+        TEdit& field = NumberField(row, *this);
+        const NumberLimits& limit = *row.limits;
         field.OnKeyPress = [](char& key) {
             if ((key < '0' || key > '9') && key != kBackspace)
                 key = 0;
@@ -39,7 +23,7 @@ void TfrmConfiguracoes::WireNumberFields() {
             if (field.Text().empty())
                 return;
             if (StrToInt(field.Text()) > limit.maximum) {
-                Dialogs().ShowMessage(limit.message);
+                Dialogs().ShowMessage(limit.tooLarge);
                 field.SetText(limit.replacement);
             }
         };

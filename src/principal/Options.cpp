@@ -3,8 +3,13 @@
 #include "settings/AutoStart.h"
 #include "settings/LoadOptions.h"
 
+// Every option that could not be loaded is told in one error box, and the start goes on: the hotkeys
+// are taken after it whatever the box says.
 bool TfrmPrincipal::LoadOptions() {
-    return ::LoadOptions(platform_.registry, *this, FSecondInstance);
+    const LoadedOptions loaded = ::LoadOptions(platform_.registry, *this, FSecondInstance);
+    if (!loaded.failures.empty())
+        platform_.dialogs.ShowError(loaded.Report());
+    return loaded.borrowedFirstSlot;
 }
 
 void TfrmPrincipal::ckbIniciaWindowsClick() {

@@ -1,6 +1,7 @@
 #pragma once
-// The fifteen option controls that hold the running settings. The main window carries one set (the
-// running settings), the settings dialog a twin set under the same names.
+// The option controls that hold the running settings. The main window carries one set (the running
+// settings), the settings dialog a twin set under the same names. Their defaults, the registry values
+// they are kept in and the limits of the number fields are the option rows (settings/OptionRows.h).
 #include "platform/Controls.h"
 
 struct TOptionControls {

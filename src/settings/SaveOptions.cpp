@@ -1,12 +1,13 @@
 #include "settings/SaveOptions.h"
 
-#include "settings/OptionValues.h"
+#include "settings/OptionRows.h"
+#include "settings/OptionsKey.h"
 #include "settings/Registry.h"
 
 void SaveOptions(IRegistryStore& store, const TOptionControls& from, bool secondInstance) {
     TRegistry registry(store);
     // Always the slot's own key, also for a second copy that read the first copy's options at start.
     registry.OpenKey(OptionsKeyPath(secondInstance), true);
-    for (const OptionValue& value : kSaveOrder)
-        SaveOptionValue(registry, value, from);
+    for (const OptionRow* row : kSaveOrder)
+        SaveOption(registry, *row, from);
 }

@@ -3,6 +3,6 @@
 #include "platform/RegistryStore.h"
 #include "settings/OptionControls.h"
 
-// Creates the key when missing and writes all fourteen values. A registry error ends the save at the
+// Creates the key when missing and writes every stored option. A registry error ends the save at the
 // failing value (the ones before it stay written) and goes out to the caller.
 void SaveOptions(IRegistryStore& store, const TOptionControls& from, bool secondInstance);

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 std::vector<std::uint8_t> Sz(const std::string& s) {
     std::vector<std::uint8_t> b(s.begin(), s.end());
     b.push_back(0);
@@ -145,39 +144,64 @@ TEST(LoadOptions, AnEmptyTextLoadsFromEitherStoredForm) {
     }
 }
 
-TEST(LoadOptions, AValueOfTheWrongKindStopsTheLoadThere) {
+// Each stored value by its name, as its control shows it.
+struct Shown {
+    const char* name;
+    std::function<std::string(TfrmPrincipal&)> of;
+};
+std::string Flag(const TCheckBox& box) {
+    return box.Checked() ? "checked" : "unchecked";
+}
+const Shown kShown[] = {
+    {"MinOnRun", [](TfrmPrincipal& f) { return Flag(f.ckbEsconder); }},
+    {"ShowOnStop", [](TfrmPrincipal& f) { return Flag(f.ckbExibir); }},
+    {"BackgroundWindow", [](TfrmPrincipal& f) { return Flag(f.ckbBackgroundWindow); }},
+    {"HoldPointer", [](TfrmPrincipal& f) { return Flag(f.ckbFixaPonteiro); }},
+    {"TypeInterval", [](TfrmPrincipal& f) { return std::to_string(f.RadioGroup1.ItemIndex()); }},
+    {"ReActiveClick", [](TfrmPrincipal& f) { return Flag(f.ckbReativaClique); }},
+    {"DelayHours", [](TfrmPrincipal& f) { return f.edtDelayHoras.Text(); }},
+    {"DelayMins", [](TfrmPrincipal& f) { return f.edtDelayMinutos.Text(); }},
+    {"DelaySecs", [](TfrmPrincipal& f) { return f.edtDelayMiliSegundos.Text(); }},
+    {"DelayMiliSecs", [](TfrmPrincipal& f) { return f.edtDelaySegundos.Text(); }},
+    {"ClickLimit", [](TfrmPrincipal& f) { return f.edtLimiteCliques.Text(); }},
+    {"HKLeft", [](TfrmPrincipal& f) { return std::to_string(f.hokLeft.HotKey()); }},
+    {"HKRight", [](TfrmPrincipal& f) { return std::to_string(f.hokRight.HotKey()); }},
+    {"HKCancel", [](TfrmPrincipal& f) { return std::to_string(f.hokCancel.HotKey()); }},
+};
+bool IsText(const std::string& name) {
+    return name.rfind("Delay", 0) == 0 || name == "ClickLimit";
+}
+
+std::map<std::string, std::string> ShownBy(TfrmPrincipal& f) {
+    std::map<std::string, std::string> out;
+    for (const Shown& s : kShown)
+        out[s.name] = s.of(f);
+    return out;
+}
+
+// What a copy shows after a start with the values that PutAllValues stores, or with none.
+std::map<std::string, std::string> ShownAfterStart(bool allValues) {
+    Copy copy;
+    if (allValues)
+        PutAllValues(copy.registry, kSlot1Key);
+    copy.Create();
+    return ShownBy(copy.f());
+}
+
+TEST(LoadOptions, ABadValueIsToldAndKeepsItsDefaultWhileTheOthersLoad) {
     struct Case {
         const char* name;
         RegValue bad;
         std::string error;
-        std::function<void(TfrmPrincipal&)> check; // the value before applied, the failing one not
     };
     const Case cases[] = {
-        {"TypeInterval",
-         {RegType::Sz, Sz("1")},
-         "Invalid data type for 'TypeInterval'",
-         [](TfrmPrincipal& f) {
-             EXPECT_TRUE(f.ckbFixaPonteiro.Checked());
-             EXPECT_EQ(f.RadioGroup1.ItemIndex(), 0);
-             EXPECT_FALSE(f.ckbReativaClique.Checked());
-         }},
-        {"DelayMins",
-         {RegType::Dword, {2, 0, 0, 0}},
-         "Invalid data type for 'DelayMins'",
-         [](TfrmPrincipal& f) {
-             EXPECT_EQ(f.edtDelayHoras.Text(), "1");
-             EXPECT_EQ(f.edtDelayMinutos.Text(), "0");
-             EXPECT_EQ(f.edtDelayMiliSegundos.Text(), "0");
-         }},
-        {"HKRight",
-         {RegType::Sz, Sz("12345")},
-         "Failed to get data for 'HKRight'",
-         [](TfrmPrincipal& f) {
-             EXPECT_EQ(f.hokLeft.HotKey(), 0x2077);
-             EXPECT_EQ(f.hokRight.HotKey(), 120);
-             EXPECT_EQ(f.hokCancel.HotKey(), 121);
-         }},
+        {"MinOnRun", {RegType::Binary, {1, 0, 0, 0}}, "Invalid data type for 'MinOnRun'"},
+        {"TypeInterval", {RegType::Sz, Sz("1")}, "Invalid data type for 'TypeInterval'"},
+        {"DelayMins", {RegType::Dword, {2, 0, 0, 0}}, "Invalid data type for 'DelayMins'"},
+        {"HKRight", {RegType::Sz, Sz("12345")}, "Failed to get data for 'HKRight'"},
     };
+    const auto loaded = ShownAfterStart(true);
+    const auto defaults = ShownAfterStart(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Copy copy;
@@ -185,8 +209,107 @@ TEST(LoadOptions, AValueOfTheWrongKindStopsTheLoadThere) {
         copy.registry.Put(HKCU, kSlot1Key, c.name, c.bad);
         copy.Create();
         EXPECT_EQ(copy.dialogs.Errors(), std::vector<std::string>{c.error});
-        EXPECT_TRUE(copy.f().ckbEsconder.Checked());
-        c.check(copy.f());
+        auto expected = loaded;
+        expected[c.name] = defaults.at(c.name);
+        EXPECT_EQ(ShownBy(copy.f()), expected);
+        EXPECT_EQ(copy.hotkeys.registered.size(), 3u);
+        EXPECT_TRUE(copy.registry.writes.empty());
+    }
+}
+
+TEST(LoadOptions, EveryBadValueIsOneLineOfOneBoxInLoadOrder) {
+    Copy copy;
+    for (const Shown& s : kShown)
+        copy.registry.Put(HKCU, kSlot1Key, s.name,
+                          IsText(s.name) ? RegValue{RegType::Dword, {1, 0, 0, 0}}
+                                         : RegValue{RegType::Sz, Sz("1")});
+    copy.Create();
+    EXPECT_EQ(copy.dialogs.Errors(),
+              std::vector<std::string>{
+                  "Invalid data type for 'MinOnRun'\rInvalid data type for 'ShowOnStop'\r"
+                  "Invalid data type for 'BackgroundWindow'\rInvalid data type for 'HoldPointer'\r"
+                  "Invalid data type for 'TypeInterval'\rInvalid data type for 'ReActiveClick'\r"
+                  "Invalid data type for 'DelayHours'\rInvalid data type for 'DelayMins'\r"
+                  "Invalid data type for 'DelaySecs'\rInvalid data type for 'DelayMiliSecs'\r"
+                  "Invalid data type for 'ClickLimit'\rInvalid data type for 'HKLeft'\r"
+                  "Invalid data type for 'HKRight'\rInvalid data type for 'HKCancel'"});
+    EXPECT_EQ(ShownBy(copy.f()), ShownAfterStart(false));
+    EXPECT_EQ(copy.hotkeys.registered.size(), 3u);
+}
+
+// Stored values no one would write, each alone in the key. Where the registry class reads the value, the
+// control takes it by its own rule (a check box any non-zero number, the interval mode clamped, a
+// hotkey its low 16 bits, an edit any text); where it refuses it, the box tells why and the control
+// keeps its default. Nothing is written and the hotkeys are taken either way.
+TEST(LoadOptions, HostileValuesAreToldOrTakenByTheControlsRulesAndNeverWritten) {
+    const std::string megabyte(1 << 20, '7');
+    const std::string invalidType = "Invalid data type for '%s'";
+    const std::string noData = "Failed to get data for '%s'";
+    struct Form {
+        const char* what;
+        RegValue forNumber, forText;
+        // The outcome for a check box, the interval mode, a hotkey, a text: the error, or what it shows.
+        std::string flag, mode, key, text;
+    };
+    const Form forms[] = {
+        {"the other type",
+         {RegType::Sz, Sz("1")},
+         {RegType::Dword, {1, 0, 0, 0}},
+         invalidType,
+         invalidType,
+         invalidType,
+         invalidType},
+        {"binary longer than 4 bytes",
+         {RegType::Binary, {1, 2, 3, 4, 5, 6, 7, 8}},
+         {RegType::Binary, {1, 2, 3, 4, 5, 6, 7, 8}},
+         noData,
+         noData,
+         noData,
+         invalidType},
+        {"an empty string",
+         {RegType::Sz, {0}},
+         {RegType::Sz, {0}},
+         invalidType,
+         invalidType,
+         invalidType,
+         ""},
+        {"a 1 MB string",
+         {RegType::Sz, Sz(megabyte)},
+         {RegType::Sz, Sz(megabyte)},
+         noData,
+         noData,
+         noData,
+         megabyte},
+        {"a number out of range",
+         {RegType::Dword, {0x7B, 0, 0xFF, 0xFF}},
+         {RegType::Sz, Sz("99999999999")},
+         "checked",
+         "-1",
+         "123",
+         "99999999999"},
+    };
+    const auto defaults = ShownAfterStart(false);
+    for (const Form& form : forms) {
+        for (const Shown& value : kShown) {
+            const std::string name = value.name;
+            SCOPED_TRACE(std::string(form.what) + " in " + name);
+            Copy copy;
+            copy.registry.Put(HKCU, kSlot1Key, name, IsText(name) ? form.forText : form.forNumber);
+            copy.Create();
+            const std::string& outcome = IsText(name)               ? form.text
+                                         : name == "TypeInterval"   ? form.mode
+                                         : name.rfind("HK", 0) == 0 ? form.key
+                                                                    : form.flag;
+            if (outcome.find("'%s'") != std::string::npos) {
+                EXPECT_EQ(copy.dialogs.Errors(), std::vector<std::string>{WithArgument(outcome, name)});
+                EXPECT_EQ(value.of(copy.f()), defaults.at(name));
+            } else {
+                EXPECT_TRUE(copy.dialogs.shown.empty());
+                EXPECT_EQ(value.of(copy.f()), outcome);
+            }
+            EXPECT_TRUE(copy.registry.writes.empty());
+            EXPECT_EQ(copy.hotkeys.registered.size(), 3u);
+        }
     }
 }
 
@@ -260,16 +383,26 @@ TEST(AutoStart, AnEntryInARunKeyThatOpensOnlyForReadingIsOnAndLeftAsItIs) {
               std::string("\"D:\\Old\\Tapwick.exe\"") + '\0');
 }
 
-TEST(AutoStart, ARefusedRewriteStopsTheLoadBeforeTheOptions) {
+TEST(AutoStart, ARefusedRewriteIsToldWithTheBadValuesInOneBoxAndEndsNothing) {
     Copy copy;
     copy.registry.PutString(HKLM, kRunKey, kAutoStart1, "old");
     copy.registry.refuseWrites.insert("VOSKTAPWICKAUTOSTART1");
-    copy.registry.PutDword(HKCU, kSlot1Key, "MinOnRun", 1);
+    PutAllValues(copy.registry, kSlot1Key);
+    copy.registry.PutString(HKCU, kSlot1Key, "TypeInterval", "1");
+    copy.registry.PutString(HKCU, kSlot1Key, "HKCancel", "F10 key");
     copy.Create();
     EXPECT_EQ(copy.dialogs.Errors(),
-              std::vector<std::string>{"Failed to set data for 'VOSKTapwickAutoStart1'"});
-    EXPECT_TRUE(copy.f().ckbIniciaWindows.Checked());
-    EXPECT_FALSE(copy.f().ckbEsconder.Checked());
+              std::vector<std::string>{"Failed to set data for 'VOSKTapwickAutoStart1'\r"
+                                       "Invalid data type for 'TypeInterval'\r"
+                                       "Failed to get data for 'HKCancel'"});
+    TfrmPrincipal& f = copy.f();
+    EXPECT_TRUE(f.ckbIniciaWindows.Checked());
+    EXPECT_TRUE(f.ckbEsconder.Checked());
+    EXPECT_EQ(f.RadioGroup1.ItemIndex(), 0);
+    EXPECT_EQ(f.edtLimiteCliques.Text(), "123456789012");
+    EXPECT_EQ(copy.hotkeys.calls,
+              (std::vector<std::string>{"register 1 4 119", "register 2 2 120", "register 3 0 121"}));
+    EXPECT_EQ(Text(copy.registry.Get(HKLM, kRunKey, kAutoStart1)), std::string("old") + '\0');
 }
 
 TEST(AutoStart, TheBoxWritesAndDeletesTheEntry) {

@@ -122,15 +122,12 @@ TEST(FormCreate, ASecondCopyWithItsOwnKeyAsksForTheFirstCopysKeysAndIsRefused) {
     EXPECT_EQ(w.form->hokLeft.HotKey(), 0x77);
 }
 
-TEST(FormCreate, AnErrorWhileLoadingEndsTheStartUpAndGoesToTheCaller) {
+TEST(FormCreate, ABadStoredValueIsToldAndTheHotKeysAreStillTaken) {
     FakeMainWindow w;
     w.processes.exeFiles = Copies(1);
     w.registry.PutString(RegRoot::CurrentUser, kSlot1Key, "HKLeft", "x");
-    try {
-        w.form->FormCreate();
-        ADD_FAILURE() << "no error";
-    } catch (const ERegistryException& e) {
-        EXPECT_EQ(e.Message(), "Invalid data type for 'HKLeft'");
-    }
-    EXPECT_TRUE(w.hotkeys.calls.empty());
+    w.form->FormCreate();
+    EXPECT_EQ(w.dialogs.Errors(), std::vector<std::string>{"Invalid data type for 'HKLeft'"});
+    EXPECT_EQ(w.hotkeys.calls,
+              (std::vector<std::string>{"register 1 0 119", "register 2 0 120", "register 3 0 121"}));
 }

@@ -1,0 +1,122 @@
+#pragma once
+// One row per option: its control, its default, the registry value it is kept in with its places in the
+// load and save orders, and the limits of a number field. The defaults, the load, the save, the
+// dialog's copy in and copy back and the number fields' checks all follow from these rows.
+#include "settings/OptionControls.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+class TRegistry;
+
+using OptionControl = std::variant<TCheckBox TOptionControls::*, TRadioGroup TOptionControls::*,
+                                   TEdit TOptionControls::*, THotKey TOptionControls::*>;
+
+// The registry value an option is kept in, and its places (from 1) in the order the load reads the
+// values and in the order the save writes them. A check box, a choice or a hotkey is a REG_DWORD, a
+// text a REG_SZ. No name: the option is kept elsewhere.
+struct StoredAs {
+    const char* name = nullptr;
+    int load = 0;
+    int save = 0;
+};
+
+// A number field: how many characters the user may type (0: no limit), the largest number it takes,
+// and the message and text that replace a larger one.
+struct NumberLimits {
+    int maxLength;
+    std::int32_t maximum;
+    const char* tooLarge;
+    const char* replacement;
+};
+
+struct OptionRow {
+    OptionControl control;
+    StoredAs stored;
+    std::int32_t defaultNumber = 0; // a check box (1 checked), a choice's index, a hotkey
+    const char* defaultText = "";   // a text
+    std::optional<NumberLimits> limits;
+};
+
+constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
+    return {box, stored, 0, "", std::nullopt};
+}
+constexpr OptionRow ChoiceRow(TRadioGroup TOptionControls::*group, StoredAs stored, int defaultIndex) {
+    return {group, stored, defaultIndex, "", std::nullopt};
+}
+constexpr OptionRow NumberTextRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
+    return {edit, stored, 0, "0", limits};
+}
+constexpr OptionRow HotKeyRow(THotKey TOptionControls::*field, StoredAs stored, TShortCut defaultKey) {
+    return {field, stored, defaultKey, "", std::nullopt};
+}
+
+// In the order the settings dialog copies them, in and back: check boxes and the interval mode first
+// (their handlers set the enabled states), then the texts, then the hotkeys. The names of the two delay
+// values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the seconds text, as
+// keys already stored have it.
+inline constexpr OptionRow kOptionRows[] = {
+    CheckBoxRow(&TOptionControls::ckbEsconder, {"MinOnRun", 1, 1}),
+    CheckBoxRow(&TOptionControls::ckbExibir, {"ShowOnStop", 2, 2}),
+    CheckBoxRow(&TOptionControls::ckbIniciaWindows, {}), // the start-with-Windows entry
+    CheckBoxRow(&TOptionControls::ckbBackgroundWindow, {"BackgroundWindow", 3, 4}),
+    ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal),
+    CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6}),
+    CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3}),
+    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7},
+                  {3, 720, "Valor máximo disponivel é 720 h!", "720"}),
+    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8},
+                  {2, 59, "Valor máximo disponivel é 59 min!", "59"}),
+    NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
+                  {2, 59, "Valor máximo disponivel é 59 s!", "59"}),
+    NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
+                  {4, 999, "Valor máximo disponivel é 999 ms!", "999"}),
+    // Too many clicks means no limit rather than the largest one.
+    NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
+                  {0, 1000000, "Valor máximo disponivel é 1.000.000!", "0"}),
+    HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
+    HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
+    HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
+};
+
+namespace option_rows_detail {
+constexpr std::size_t StoredCount() {
+    std::size_t count = 0;
+    for (const OptionRow& row : kOptionRows)
+        count += row.stored.name != nullptr;
+    return count;
+}
+
+// The stored rows by their place in one order. A place missing, taken twice or out of range stops the
+// build here.
+template <int StoredAs::*Place> constexpr auto InOrder() {
+    std::array<const OptionRow*, StoredCount()> order{};
+    for (const OptionRow& row : kOptionRows) {
+        if (!row.stored.name)
+            continue;
+        const int place = row.stored.*Place;
+        if (place < 1 || place > static_cast<int>(order.size()) || order[place - 1])
+            throw "each stored option needs its own place in the load and save orders";
+        order[place - 1] = &row;
+    }
+    return order;
+}
+} // namespace option_rows_detail
+
+inline constexpr auto kLoadOrder = option_rows_detail::InOrder<&StoredAs::load>();
+inline constexpr auto kSaveOrder = option_rows_detail::InOrder<&StoredAs::save>();
+
+// Reads the row's value from the open key into its control, with the control's own rules (the radio
+// group clamps, a hotkey field takes the low 16 bits). A registry error leaves the control as it was.
+void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into);
+// Writes the control's state as the row's value: check boxes 1 or 0, hotkeys zero-extended.
+void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from);
+// Puts the row's default into its control (a number field also takes its typing limit).
+void ApplyDefault(const OptionRow& row, TOptionControls& to);
+// The control of `to` takes the value of the same control of `from`, raising its own events.
+void CopyOption(const OptionRow& row, const TOptionControls& from, TOptionControls& to);
+// The number field of a row with limits.
+TEdit& NumberField(const OptionRow& row, TOptionControls& of);
