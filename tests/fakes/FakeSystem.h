@@ -1,16 +1,15 @@
 #pragma once
-// The simulated hotkeys, registry, process list, shell, dialogs, application and form window.
+// The simulated hotkeys, registry, session claims, shell, dialogs, application and form window.
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/HotKeySystem.h"
-#include "platform/Processes.h"
 #include "platform/RegistryStore.h"
+#include "platform/SessionClaims.h"
 #include "platform/Shell.h"
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -78,10 +77,11 @@ private:
     std::uintptr_t next_ = 1;
 };
 
-class FakeProcesses : public IProcessList {
+// One logon session's claims: what this process and the session's other processes hold.
+class FakeSessionClaims : public ISessionClaims {
 public:
-    std::optional<std::vector<std::string>> exeFiles = std::vector<std::string>{};
-    std::optional<std::vector<std::string>> SnapshotExeFiles() override { return exeFiles; }
+    std::set<std::string> held;
+    bool Claim(const std::string& name) override { return held.insert(name).second; }
 };
 
 class FakeShell : public IShell {

@@ -38,7 +38,7 @@ std::string Text(const RegValue* v) {
 struct Copy : FakeMainWindow {
     explicit Copy(bool secondInstance = false) {
         if (secondInstance)
-            processes.exeFiles = std::vector<std::string>(2, "C:\\Programas\\Tapwick\\Tapwick.exe");
+            FirstSlotHeldElsewhere();
     }
     ~Copy() { EXPECT_EQ(registry.OpenHandles(), 0); }
     TfrmPrincipal& f() { return *form; }
