@@ -63,6 +63,7 @@ public:
     void CloseKey(RegKey key) override;
     bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
     bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
+    bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) override;
     bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
     bool DeleteValue(RegKey key, const std::string& name) override;
 
@@ -143,11 +144,14 @@ class FakeApplication : public IApplication {
 public:
     std::string title = "Brookvane Tapwick";
     std::string exeName = "C:\\Programas\\Tapwick\\Tapwick.exe";
+    // The system's Program Files folders, as this machine names them: the executable lies in one.
+    std::vector<std::string> programFiles = {"C:\\Programas", "C:\\Programas (x86)"};
     int terminateCalls = 0;
 
     std::string Title() override { return title; }
     void Terminate() override { ++terminateCalls; }
     std::string ExeName() override { return exeName; }
+    std::vector<std::string> ProgramFilesFolders() override { return programFiles; }
 };
 
 class FakeFormWindow : public IFormWindow {

@@ -291,7 +291,7 @@ TEST(AutoStart, TheBoxWritesAndDeletesTheEntry) {
 
 TEST(AutoStart, KeepsAPathWithCharactersOutsideTheCodePage) {
     Copy copy;
-    copy.app.exeName = "C:\\Users\\Zoë\\Програмы\\日本\\Tapwick.exe";
+    copy.app.exeName = "C:\\Programas\\Zoë\\Програмы\\日本\\Tapwick.exe";
     copy.registry.keys[FakeRegistry::KeyId(HKLM, kRunKey)];
     copy.Create();
     copy.f().ckbIniciaWindows.SetChecked(true);
