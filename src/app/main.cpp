@@ -6,8 +6,8 @@
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32HotKeys.h"
-#include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32SessionClaims.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
@@ -17,6 +17,8 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     RestrictDllSearchToSystemFolder();
+    // The instance slot is given up last, once the main window and its hotkeys are gone.
+    Win32SessionClaims claims;
     // The timers outlive the application object, which may still own the main window's timers.
     Win32TimerScheduler timers;
     Win32Shell shell;
@@ -25,10 +27,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Desktop desktop;
     Win32HotKeys hotkeys;
     Win32Registry registry;
-    Win32Processes processes;
     Win32Dialogs dialogs(app);
     timers.ReportErrorsTo(&dialogs);
-    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, timers};
+    TPlatform platform{app, desktop, hotkeys, registry, claims, shell, dialogs, timers};
     Guarded(dialogs, [&] {
         app.SetTitle(kApplicationTitle);
         app.CreateForm<TfrmPrincipal>(platform);

@@ -4,8 +4,8 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HotKeySystem.h"
-#include "platform/Processes.h"
 #include "platform/RegistryStore.h"
+#include "platform/SessionClaims.h"
 #include "platform/Shell.h"
 #include "platform/Timer.h"
 
@@ -14,7 +14,7 @@ struct TPlatform {
     IDesktop& desktop;
     IHotKeySystem& hotkeys;
     IRegistryStore& registry;
-    IProcessList& processes;
+    ISessionClaims& claims;
     IShell& shell;
     IDialogs& dialogs;
     ITimerScheduler& timers;

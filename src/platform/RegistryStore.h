@@ -59,6 +59,9 @@ public:
     virtual bool QueryValue(RegKey key, const std::string& name, RegValue& value) = 0;
     // False when the system refuses the write.
     virtual bool SetValue(RegKey key, const std::string& name, const RegValue& value) = 0;
+    // A REG_SZ read through the wide functions, in UTF-8 up to its first zero: false when the value does
+    // not exist, cannot be read or has another type.
+    virtual bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) = 0;
     // A REG_SZ written through the wide functions: text in UTF-8, kept whole whatever the code page.
     virtual bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) = 0;
     virtual bool DeleteValue(RegKey key, const std::string& name) = 0;

@@ -13,5 +13,5 @@ bool TfrmPrincipal::LoadOptions() {
 }
 
 void TfrmPrincipal::ckbIniciaWindowsClick() {
-    ApplyAutoStartEntry(platform_.registry, ckbIniciaWindows, FSecondInstance, platform_.app.ExeName());
+    ApplyAutoStartEntry(platform_.registry, ckbIniciaWindows, FSecondInstance, platform_.app);
 }

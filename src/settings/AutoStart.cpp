@@ -1,8 +1,12 @@
 #include "settings/AutoStart.h"
 
 #include "platform/Errors.h"
+#include "platform/FolderPaths.h"
 #include "settings/Registry.h"
 #include "settings/SlotNames.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,14 +26,32 @@ bool HeldIn(IRegistryStore& store, RegRoot root, const std::string& name) {
     return registry.OpenKeyReadOnly(kRunKeyPath) && registry.ValueExists(name);
 }
 
-void WriteEntry(IRegistryStore& store, const std::string& name, const std::string& exePath) {
+bool AlreadyNames(IRegistryStore& store, RegRoot root, const std::string& name, const std::string& data) {
+    TRegistry registry(store);
+    registry.SetRootKey(root);
+    return registry.OpenKeyReadOnly(kRunKeyPath) && registry.ReadStringWide(name) == data;
+}
+
+// Started at every user's logon, administrators' included, a machine-wide entry may only name a file that
+// no other user can replace: one in a Program Files folder.
+bool MayBeStartedForEveryUser(IApplication& app, const std::string& exePath) {
+    const std::vector<std::string> folders = app.ProgramFilesFolders();
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const std::string& folder) { return InsideFolder(exePath, folder); });
+}
+
+void WriteEntry(IRegistryStore& store, const std::string& name, IApplication& app) {
+    const std::string exePath = app.ExeName();
     // The wide write keeps a path with characters outside the system's code page whole.
     const std::string data = "\"" + exePath + "\"";
+    const bool everyUser = MayBeStartedForEveryUser(app, exePath);
     bool held = false;
     for (RegRoot root : kRunRoots) {
         if (!HeldIn(store, root, name))
             continue;
         held = true;
+        if ((root == RegRoot::LocalMachine && !everyUser) || AlreadyNames(store, root, name, data))
+            continue;
         TRegistry registry(store);
         registry.SetRootKey(root);
         if (registry.OpenKey(kRunKeyPath, false) || root == RegRoot::CurrentUser)
@@ -39,7 +61,7 @@ void WriteEntry(IRegistryStore& store, const std::string& name, const std::strin
         return;
     TRegistry registry(store);
     registry.SetRootKey(RegRoot::LocalMachine);
-    if (!registry.OpenKey(kRunKeyPath, false)) {
+    if (!everyUser || !registry.OpenKey(kRunKeyPath, false)) {
         registry.SetRootKey(RegRoot::CurrentUser);
         registry.OpenKey(kRunKeyPath, true);
     }
@@ -75,11 +97,10 @@ bool AutoStartEntryExists(IRegistryStore& store, bool secondInstance) {
     return HeldIn(store, RegRoot::LocalMachine, name) || HeldIn(store, RegRoot::CurrentUser, name);
 }
 
-void ApplyAutoStartEntry(IRegistryStore& store, TCheckBox& box, bool secondInstance,
-                         const std::string& exePath) {
+void ApplyAutoStartEntry(IRegistryStore& store, TCheckBox& box, bool secondInstance, IApplication& app) {
     const std::string name = AutoStartValueName(secondInstance);
     if (box.Checked())
-        WriteEntry(store, name, exePath);
+        WriteEntry(store, name, app);
     else
         DeleteEntry(store, box, name);
 }

@@ -103,6 +103,13 @@ std::string TRegistry::ReadString(const std::string& name) {
     return std::string(value.data.begin(), end);
 }
 
+std::optional<std::string> TRegistry::ReadStringWide(const std::string& name) {
+    std::string text;
+    if (!HasOpenKey() || !store_.QueryWideStringValue(key_, name, text))
+        return std::nullopt;
+    return text;
+}
+
 void TRegistry::CheckWritten(const std::string& name, bool written) const {
     if (!written)
         Fail(kSetFailed, name);

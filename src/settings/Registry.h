@@ -4,6 +4,7 @@
 #include "platform/RegistryStore.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TRegistry {
@@ -39,6 +40,9 @@ public:
     std::int32_t ReadInteger(const std::string& name);
     // Size 0 reads as empty; otherwise REG_SZ or REG_EXPAND_SZ (unexpanded), up to the first zero byte.
     std::string ReadString(const std::string& name);
+    // A REG_SZ read through the wide registry functions, whole whatever the code page; nullopt when the
+    // value is missing or has another type. Raises nothing.
+    std::optional<std::string> ReadStringWide(const std::string& name);
 
     void WriteBool(const std::string& name, bool value);
     void WriteInteger(const std::string& name, std::int32_t value);

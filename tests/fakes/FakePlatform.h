@@ -5,6 +5,7 @@
 #include "fakes/FakeSystem.h"
 #include "platform/Platform.h"
 #include "principal/Principal.h"
+#include "principal/instances/InstanceSlot.h"
 
 #include <memory>
 
@@ -14,10 +15,13 @@ struct FakePlatform {
     FakeDesktop desktop{clock};
     FakeHotKeys hotkeys;
     FakeRegistry registry;
-    FakeProcesses processes;
+    FakeSessionClaims claims;
     FakeShell shell;
     FakeApplication app;
-    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, clock};
+    TPlatform platform{app, desktop, hotkeys, registry, claims, shell, dialogs, clock};
+
+    // Another copy of this logon session holds slot 1, so that this one takes slot 2.
+    void FirstSlotHeldElsewhere() { claims.held.insert(kSlotClaimNames[0]); }
 };
 
 // A main window on the fakes, its window attached, not yet created (FormCreate not run).
@@ -26,5 +30,7 @@ struct FakeMainWindow : FakePlatform {
     std::unique_ptr<TfrmPrincipal> form = std::make_unique<TfrmPrincipal>(platform);
     FakeMainWindow() { form->AttachWindow(&window); }
     // Runs the creation handler as the application does, reporting an error in the error box.
-    void Create() { Guarded(dialogs, [&] { form->FormCreate(); }); }
+    void Create() {
+        Guarded(dialogs, [&] { form->FormCreate(); });
+    }
 };

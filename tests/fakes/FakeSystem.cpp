@@ -160,6 +160,14 @@ bool FakeRegistry::Store(RegKey key, const std::string& name, const RegValue& va
     return true;
 }
 
+bool FakeRegistry::QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) {
+    RegValue value;
+    if (!QueryValue(key, name, value) || value.type != RegType::Sz)
+        return false;
+    utf8Text.assign(value.data.begin(), std::find(value.data.begin(), value.data.end(), std::uint8_t{0}));
+    return true;
+}
+
 bool FakeRegistry::SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) {
     RegValue v{RegType::Sz, std::vector<std::uint8_t>(utf8Text.begin(), utf8Text.end())};
     v.data.push_back(0);

@@ -1,16 +1,15 @@
 #pragma once
-// The simulated hotkeys, registry, process list, shell, dialogs, application and form window.
+// The simulated hotkeys, registry, session claims, shell, dialogs, application and form window.
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/HotKeySystem.h"
-#include "platform/Processes.h"
 #include "platform/RegistryStore.h"
+#include "platform/SessionClaims.h"
 #include "platform/Shell.h"
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -64,6 +63,7 @@ public:
     void CloseKey(RegKey key) override;
     bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
     bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
+    bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) override;
     bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
     bool DeleteValue(RegKey key, const std::string& name) override;
 
@@ -78,10 +78,11 @@ private:
     std::uintptr_t next_ = 1;
 };
 
-class FakeProcesses : public IProcessList {
+// One logon session's claims: what this process and the session's other processes hold.
+class FakeSessionClaims : public ISessionClaims {
 public:
-    std::optional<std::vector<std::string>> exeFiles = std::vector<std::string>{};
-    std::optional<std::vector<std::string>> SnapshotExeFiles() override { return exeFiles; }
+    std::set<std::string> held;
+    bool Claim(const std::string& name) override { return held.insert(name).second; }
 };
 
 class FakeShell : public IShell {
@@ -143,11 +144,14 @@ class FakeApplication : public IApplication {
 public:
     std::string title = "Brookvane Tapwick";
     std::string exeName = "C:\\Programas\\Tapwick\\Tapwick.exe";
+    // The system's Program Files folders, as this machine names them: the executable lies in one.
+    std::vector<std::string> programFiles = {"C:\\Programas", "C:\\Programas (x86)"};
     int terminateCalls = 0;
 
     std::string Title() override { return title; }
     void Terminate() override { ++terminateCalls; }
     std::string ExeName() override { return exeName; }
+    std::vector<std::string> ProgramFilesFolders() override { return programFiles; }
 };
 
 class FakeFormWindow : public IFormWindow {

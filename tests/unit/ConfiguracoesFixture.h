@@ -30,7 +30,8 @@ struct DialogTest {
     std::unique_ptr<TfrmConfiguracoes> dialog;
 
     explicit DialogTest(int runningCopies = 1) {
-        main.processes.exeFiles = std::vector<std::string>(runningCopies, "Tapwick.exe");
+        if (runningCopies > 1)
+            main.FirstSlotHeldElsewhere();
         // The Run key exists, so the start-with-Windows entry can be written.
         main.registry.keys[FakeRegistry::KeyId(RegRoot::LocalMachine, kRunKey)];
         main.Create();

@@ -18,7 +18,8 @@ enum class Slot { First, SecondWithOwnKey, SecondFallingBack };
 // A main window about to start as the given slot, its hotkey fields preset (no stored value replaces them).
 struct StartingWindow : FakeMainWindow {
     StartingWindow(Slot slot, TShortCut left, TShortCut right, TShortCut cancel) {
-        processes.exeFiles = std::vector<std::string>(slot == Slot::First ? 1 : 2, "Tapwick.exe");
+        if (slot != Slot::First)
+            FirstSlotHeldElsewhere();
         if (slot == Slot::SecondWithOwnKey)
             registry.keys[FakeRegistry::KeyId(RegRoot::CurrentUser, "Software\\VOSK Tapwick 2")];
         form->hokLeft.SetHotKey(left);
@@ -149,7 +150,7 @@ TEST(SetupHotKeys, AnEmptyFieldIsNeitherRegisteredNorReported) {
 TEST(SetupHotKeys, AShiftedKeyTheFirstCopyAlreadyHoldsIsRefused) {
     // The first copy holds F8 and Shift+F8 (and F10); the second copy reads its options.
     FakeMainWindow w;
-    w.processes.exeFiles = std::vector<std::string>(2, "Tapwick.exe");
+    w.FirstSlotHeldElsewhere();
     w.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 1", "HKLeft", F8);
     w.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 1", "HKRight", Shift | F8);
     w.hotkeys.takenByOthers = {{0, F8}, {ModFlag::Shift, F8}, {0, F10}};

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
+#include "platform/FolderPaths.h"
 #include "platform/Timer.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,20 @@ TEST(StrToInt, ReadsDecimalIntegersAndRefusesTheRest) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"0", true, 0},          {"720", true, 720},   {"-5", true, -5},
-        {"+7", true, 7},         {" 12", true, 12},    {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},        {"2147483648", false, 0},
-        {"", false, 0},          {"abc", false, 0},    {"12a", false, 0},
-        {"1 ", false, 0},        {"-", false, 0},      {"99999999999999999999", false, 0},
+        {"0", true, 0},
+        {"720", true, 720},
+        {"-5", true, -5},
+        {"+7", true, 7},
+        {" 12", true, 12},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"12a", false, 0},
+        {"1 ", false, 0},
+        {"-", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -32,6 +42,36 @@ TEST(StrToInt, ReadsDecimalIntegersAndRefusesTheRest) {
                 EXPECT_EQ(e.Message(), std::string("'") + c.text + "' is not a valid integer value");
             }
         }
+    }
+}
+
+TEST(InsideFolder, ComparesWholeComponentsIgnoringTheCaseOfAToZ) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"C:\\Program Files\\Tapwick\\Tapwick.exe", "C:\\Program Files", true},
+        {"c:\\PROGRAM FILES\\Tapwick.exe", "C:\\Program Files", true},
+        {"C:\\Program Files\\Tapwick.exe", "C:\\Program Files\\", true},
+        {"C:/Program Files/Tapwick.exe", "C:\\Program Files", true},
+        {"C:\\Program Files (x86)\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\Program Files2\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\Program\\Tapwick.exe", "C:\\Program Files", false},
+        {"D:\\Program Files\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\Program Files", "C:\\Program Files", false},
+        {"C:\\Program Files\\..\\Tools\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\Program Files\\.\\Tapwick.exe", "C:\\Program Files", false},
+        {"\\\\?\\C:\\Program Files\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\PROGRA~1\\Tapwick.exe", "C:\\Program Files", false},
+        {"C:\\Programas\\Ágil\\Tapwick.exe", "C:\\programas\\Ágil", true},
+        {"C:\\Programas\\ÁGIL\\Tapwick.exe", "C:\\Programas\\ágil", false},
+        {"C:\\Tapwick.exe", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
+        EXPECT_EQ(InsideFolder(c.path, c.folder), c.inside);
     }
 }
 
@@ -149,7 +189,7 @@ TEST_F(TimerFixture, AnErrorInAnEventIsReportedOnceWhileItsBoxIsOpenAndTheTimerG
     std::size_t ticksWhileOpen = 0;
     dialogs.whileMessageBox = [&] {
         dialogs.whileMessageBox = nullptr; // the user reads the first box for 300 ms, the others at once
-        clock.Advance(300);                 // the box's own loop dispatches the events
+        clock.Advance(300);                // the box's own loop dispatches the events
         ticksWhileOpen = ticks.size();
     };
     timer.SetInterval(50);

@@ -121,10 +121,10 @@ struct ExitJournal {
     FakeDesktop desktop{clock};
     NotingHotKeys hotkeys;
     FakeRegistry registry;
-    FakeProcesses processes;
+    FakeSessionClaims claims;
     NotingShell shell;
     FakeApplication app;
-    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, clock};
+    TPlatform platform{app, desktop, hotkeys, registry, claims, shell, dialogs, clock};
     FakeFormWindow window;
     TfrmPrincipal form{platform};
 

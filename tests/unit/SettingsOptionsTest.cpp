@@ -37,7 +37,7 @@ std::string Text(const RegValue* v) {
 struct Copy : FakeMainWindow {
     explicit Copy(bool secondInstance = false) {
         if (secondInstance)
-            processes.exeFiles = std::vector<std::string>(2, "C:\\Programas\\Tapwick\\Tapwick.exe");
+            FirstSlotHeldElsewhere();
     }
     ~Copy() { EXPECT_EQ(registry.OpenHandles(), 0); }
     TfrmPrincipal& f() { return *form; }
@@ -424,7 +424,7 @@ TEST(AutoStart, TheBoxWritesAndDeletesTheEntry) {
 
 TEST(AutoStart, KeepsAPathWithCharactersOutsideTheCodePage) {
     Copy copy;
-    copy.app.exeName = "C:\\Users\\Zoë\\Програмы\\日本\\Tapwick.exe";
+    copy.app.exeName = "C:\\Programas\\Zoë\\Програмы\\日本\\Tapwick.exe";
     copy.registry.keys[FakeRegistry::KeyId(HKLM, kRunKey)];
     copy.Create();
     copy.f().ckbIniciaWindows.SetChecked(true);

@@ -1,68 +1,39 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
-#include "principal/instances/Instances.h"
+#include "principal/instances/InstanceSlot.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-using ExeFiles = std::optional<std::vector<std::string>>;
+#include <set>
+#include <string>
 
-ExeFiles Copies(int n) {
-    return std::vector<std::string>(n, "C:\\Programas\\Tapwick\\Tapwick.exe");
-}
+namespace {
+const std::string kSlot1 = kSlotClaimNames[0];
+const std::string kSlot2 = kSlotClaimNames[1];
 } // namespace
 
-TEST(CountInstances, MatchesTheFileNameIgnoringTheCaseOfAToZOnly) {
+// What other copies of the logon session hold decides the slot; this copy holds its own from then on.
+TEST(FormCreate, TakesTheFirstSlotNoOtherCopyOfTheSessionHolds) {
     struct Case {
         const char* what;
-        std::string fileName;
-        ExeFiles exeFiles;
-        std::int32_t limit;
-        std::int32_t count;
-        bool found;
+        std::set<std::string> heldElsewhere;
+        bool second;
     };
     const Case cases[] = {
-        {"a lone copy", "Tapwick.exe", std::vector<std::string>{"explorer.exe", "Tapwick.exe"}, 2, 1, false},
-        {"letter case", "Tapwick.exe", std::vector<std::string>{"TAPWICK.EXE", "tapwick.exe"}, 2, 2, true},
-        {"non-ASCII letters keep their case", "Tapwíck.exe",
-         std::vector<std::string>{"TAPWÍCK.EXE", "TAPWíCK.EXE"}, 2, 1, false},
-        {"file part after the last backslash or colon", "Tapwick.exe",
-         std::vector<std::string>{"C:\\Apps\\tapwick.exe", "D:Tapwick.exe", "\\\\srv\\c$\\TAPWICK.exe"}, 5, 3,
-         true},
-        {"anything else is another file", "Tapwick.exe",
-         std::vector<std::string>{"/opt/Tapwick.exe", "Tapwick.exe.old", "C:\\Tapwick.exe\\x.exe",
-                                  "MyTapwick.exe", "Tapwick.exe ", ""},
-         5, 0, false},
-        {"the whole text of the entry", "C:\\Apps\\Tapwick.exe",
-         std::vector<std::string>{"c:\\apps\\TAPWICK.EXE", "D:\\Apps\\Tapwick.exe"}, 2, 1, false},
-        {"stops once past the limit", "Tapwick.exe", Copies(5), 2, 3, true},
-        {"limit 0", "Tapwick.exe", Copies(2), 0, 1, false},
-        {"an empty snapshot", "Tapwick.exe", std::vector<std::string>{}, 2, 0, false},
-        {"no snapshot", "Tapwick.exe", std::nullopt, 2, 0, false},
+        {"alone in the session", {}, false},
+        {"beside the first copy", {kSlot1}, true},
+        {"after the first copy ended, beside the second", {kSlot2}, false},
     };
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeProcesses processes;
-        processes.exeFiles = c.exeFiles;
-        const TInstanceCount result = CountInstances(processes, c.fileName, c.limit);
-        EXPECT_EQ(result.Count, c.count);
-        EXPECT_EQ(result.Found, c.found);
-    }
-}
-
-TEST(FormCreate, TakesTheSlotByTheNumberOfRunningCopies) {
-    const std::pair<ExeFiles, bool> cases[] = {
-        {Copies(1), false},
-        {Copies(2), true},
-        {std::vector<std::string>{"C:\\Outro.exe", "C:\\Outro.exe"}, false}, // renamed copies never count
-        {std::nullopt, false},
-    };
-    for (const auto& [exeFiles, second] : cases) {
         FakeMainWindow w;
-        w.processes.exeFiles = exeFiles;
+        w.claims.held = c.heldElsewhere;
         w.Create();
-        EXPECT_EQ(w.form->SecondInstance(), second);
+        EXPECT_EQ(w.form->SecondInstance(), c.second);
+        std::set<std::string> held = c.heldElsewhere;
+        held.insert(c.second ? kSlot2 : kSlot1);
+        EXPECT_EQ(w.claims.held, held);
         EXPECT_EQ(w.app.terminateCalls, 0);
         EXPECT_EQ(w.hotkeys.registered.size(), 3u);
     }
@@ -70,7 +41,7 @@ TEST(FormCreate, TakesTheSlotByTheNumberOfRunningCopies) {
 
 TEST(FormCreate, RegistersTheHotKeysLoadedFromTheSlotsOwnKey) {
     FakeMainWindow w;
-    w.processes.exeFiles = Copies(2);
+    w.FirstSlotHeldElsewhere();
     w.registry.PutDword(RegRoot::CurrentUser, kSlot1Key, "HKLeft", 0x8075); // Alt+F6
     w.registry.PutDword(RegRoot::CurrentUser, kSlot2Key, "HKLeft", 0x4074); // Ctrl+F5
     w.Create();
@@ -81,7 +52,7 @@ TEST(FormCreate, RegistersTheHotKeysLoadedFromTheSlotsOwnKey) {
 
 TEST(FormCreate, AThirdCopyEndsWithoutReadingOptionsOrTakingHotKeys) {
     FakeMainWindow w;
-    w.processes.exeFiles = Copies(3);
+    w.claims.held = {kSlot1, kSlot2};
     w.registry.PutDword(RegRoot::CurrentUser, kSlot2Key, "HKLeft", 0x4074);
     w.registry.PutString(RegRoot::LocalMachine, kRunKey, "VOSKTapwickAutoStart2",
                          "\"C:\\Antigo\\Tapwick.exe\"");
@@ -98,7 +69,7 @@ TEST(FormCreate, AThirdCopyEndsWithoutReadingOptionsOrTakingHotKeys) {
 
 TEST(FormCreate, ASecondCopyWithoutItsOwnKeyShiftsTheDefaultHotKeys) {
     FakeMainWindow w;
-    w.processes.exeFiles = Copies(2);
+    w.FirstSlotHeldElsewhere();
     w.Create();
     EXPECT_EQ(w.hotkeys.calls,
               (std::vector<std::string>{"register 1 4 119", "register 2 4 120", "register 3 4 121"}));
@@ -110,7 +81,7 @@ TEST(FormCreate, ASecondCopyWithoutItsOwnKeyShiftsTheDefaultHotKeys) {
 
 TEST(FormCreate, ASecondCopyWithItsOwnKeyAsksForTheFirstCopysKeysAndIsRefused) {
     FakeMainWindow w;
-    w.processes.exeFiles = Copies(2);
+    w.FirstSlotHeldElsewhere();
     w.registry.PutDword(RegRoot::CurrentUser, kSlot2Key, "MinOnRun", 0);
     w.hotkeys.takenByOthers = {{0, 0x77}, {0, 0x78}, {0, 0x79}};
     w.Create();
@@ -124,7 +95,6 @@ TEST(FormCreate, ASecondCopyWithItsOwnKeyAsksForTheFirstCopysKeysAndIsRefused) {
 
 TEST(FormCreate, ABadStoredValueIsToldAndTheHotKeysAreStillTaken) {
     FakeMainWindow w;
-    w.processes.exeFiles = Copies(1);
     w.registry.PutString(RegRoot::CurrentUser, kSlot1Key, "HKLeft", "x");
     w.form->FormCreate();
     EXPECT_EQ(w.dialogs.Errors(), std::vector<std::string>{"Invalid data type for 'HKLeft'"});

@@ -1,5 +1,6 @@
 #include "platform/win32/Application.h"
 
+#include "platform/win32/KnownFolders.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Shell.h"
 
@@ -45,6 +46,10 @@ std::string TApplication::ExeName() {
         }
         path.resize(path.size() * 2);
     }
+}
+
+std::vector<std::string> TApplication::ProgramFilesFolders() {
+    return ::ProgramFilesFolders();
 }
 
 void TApplication::AdoptMainForm(std::unique_ptr<TForm> form, IDialogs& dialogs) {

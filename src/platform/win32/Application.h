@@ -25,6 +25,7 @@ public:
     void SetTitle(const std::string& title) { title_ = title; }
     void Terminate() override;
     std::string ExeName() override;
+    std::vector<std::string> ProgramFilesFolders() override;
 
     // Creates the main form and its window and runs its FormCreate (an error there is reported and the
     // window opens all the same), then shows the window unless FormCreate asked the program to end.

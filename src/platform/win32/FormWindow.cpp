@@ -95,6 +95,8 @@ void FormWindow::Create(HWND owner) {
     };
     if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style, centred(), owner))
         throw Exception("Cannot create the window '" + layout_.Caption + "'");
+    if (taskbarCreated_)
+        AcceptFromLowerIntegrity(taskbarCreated_);
     // The system may have put the window where the DPI is another.
     if (const int actual = static_cast<int>(DpiOfWindow(Hwnd())); actual != dpi_) {
         dpi_ = actual;

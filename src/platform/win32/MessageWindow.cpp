@@ -1,6 +1,7 @@
 #include "platform/win32/MessageWindow.h"
 
 #include "platform/Errors.h"
+#include "platform/win32/SystemLibrary.h"
 
 #include <string>
 
@@ -28,6 +29,13 @@ HWND MessageWindow::CreateFor(DWORD exStyle, const wchar_t* className, const wch
     return CreateWindowExW(exStyle, className, title, style, bounds.left, bounds.top,
                            bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
                            GetModuleHandleW(nullptr), this);
+}
+
+void MessageWindow::AcceptFromLowerIntegrity(UINT message) const {
+    using ChangeFilterFn = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
+    if (const auto change = BoundFunction<ChangeFilterFn>(SystemLibrary::Loaded(L"user32.dll"),
+                                                          "ChangeWindowMessageFilterEx"))
+        change(hwnd_, message, MSGFLT_ALLOW, nullptr);
 }
 
 LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

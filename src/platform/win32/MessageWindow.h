@@ -25,6 +25,11 @@ protected:
     HWND CreateFor(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style, RECT bounds,
                    HWND parent);
 
+    // Lets message reach the window also from processes of a lower integrity level, which the system's
+    // filter keeps from an elevated program (the shell's broadcasts); where the system has no filter per
+    // window (Vista), nothing.
+    void AcceptFromLowerIntegrity(UINT message) const;
+
     // Every message of the window from WM_NCCREATE on; what it leaves goes to DefWindowProcW.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) const {

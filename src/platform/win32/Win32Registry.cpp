@@ -87,6 +87,31 @@ bool Win32Registry::SetValue(RegKey key, const std::string& name, const RegValue
                           static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
 }
 
+bool Win32Registry::QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) {
+    const HKEY hkey = Find(key);
+    if (!hkey)
+        return false;
+    const std::wstring wideName = Widen(name);
+    DWORD type = 0;
+    DWORD size = 0;
+    LSTATUS status = RegQueryValueExW(hkey, wideName.c_str(), nullptr, &type, nullptr, &size);
+    std::wstring text;
+    // The value may grow between asking its size and reading it.
+    while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
+        text.assign(size / sizeof(wchar_t) + 1, L'\0');
+        status = RegQueryValueExW(hkey, wideName.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(text.data()), &size);
+        if (status == ERROR_SUCCESS) {
+            if (type != REG_SZ)
+                return false;
+            text.resize(text.find(L'\0'));
+            utf8Text = Narrow(text);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Win32Registry::SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) {
     const HKEY hkey = Find(key);
     if (!hkey)

@@ -16,6 +16,7 @@ public:
     void CloseKey(RegKey key) override;
     bool QueryValue(RegKey key, const std::string& name, RegValue& value) override;
     bool SetValue(RegKey key, const std::string& name, const RegValue& value) override;
+    bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) override;
     bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
     bool DeleteValue(RegKey key, const std::string& name) override;
 

@@ -75,10 +75,8 @@ bool Win32Shell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
     else if (op == NotifyOp::Delete)
         message = NIM_DELETE;
     if (!notifyIcon_) {
-        shell32_.Reset(LoadLibraryW(L"shell32.dll"));
-        if (shell32_)
-            notifyIcon_ = reinterpret_cast<NotifyIconFn>(
-                reinterpret_cast<void*>(GetProcAddress(shell32_.Get(), "Shell_NotifyIconA")));
+        shell32_.emplace(L"shell32.dll");
+        notifyIcon_ = shell32_->Function<NotifyIconFn>("Shell_NotifyIconA");
         if (!notifyIcon_)
             return false;
     }

@@ -3,11 +3,13 @@
 // the notification-area icon (the ANSI record of the first layout) and popup menus.
 #include "platform/Shell.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/SystemLibrary.h"
 
 #include <shellapi.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #undef LoadIcon // defined again by <windows.h> when it came after Shell.h
 
@@ -40,7 +42,7 @@ private:
     using NotifyIconFn = decltype(&Shell_NotifyIconA);
     // shell32, loaded at the first use of the notification area: most runs of the program never show
     // the icon, and the library with what it brings costs start-up time and memory.
-    OwnedLibrary shell32_;
+    std::optional<SystemLibrary> shell32_;
     NotifyIconFn notifyIcon_ = nullptr;
 
     std::array<IconPair, 3> icons_;

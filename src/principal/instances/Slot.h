@@ -1,5 +1,4 @@
 #pragma once
-// How the running copies are recognised, and the application's title.
+// The application's title.
 
-constexpr const char* kExeFileName = "Tapwick.exe";
 constexpr const char* kApplicationTitle = "Brookvane Tapwick";

@@ -1,13 +1,11 @@
 // The main window's creation: the instance slot, the options and the hotkeys.
 #include "principal/Principal.h"
-#include "principal/instances/Instances.h"
-#include "principal/instances/Slot.h"
+#include "principal/instances/InstanceSlot.h"
 
 void TfrmPrincipal::FormCreate() {
-    constexpr std::int32_t kMostCopies = 2;
-    const TInstanceCount instances = CountInstances(Platform().processes, kExeFileName, kMostCopies);
-    FSecondInstance = instances.Found;
-    if (instances.Count > kMostCopies) {
+    const InstanceSlot slot = ClaimInstanceSlot(Platform().claims);
+    FSecondInstance = slot == InstanceSlot::Second;
+    if (slot == InstanceSlot::None) {
         // A third copy leaves before it reads options or takes hotkeys.
         Platform().app.Terminate();
         return;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A start-with-Windows entry found at start, of any type, is rewritten as a REG_SZ holding the path that
-# Tapwick runs from, in double quotes: a REG_SZ that names another place, and a REG_DWORD met by a copy
-# of Tapwick in a folder whose name the ANSI code page cannot spell, which must come back whole.
+# A machine-wide start-with-Windows entry found at start, of any type, is rewritten as a REG_SZ holding the
+# path that Tapwick runs from, in double quotes, by a copy in Program Files (only there may a machine-wide
+# entry name it): a REG_SZ that names another place, and a REG_DWORD met by a copy in a folder whose name
+# the ANSI code page cannot spell, which must come back whole.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -30,9 +31,17 @@ rewritten_at_start() {
     e2e_wait_exit "$TAPWICK_PID" 15 || fail "Tapwick still runs 15 s after \"Sair\""
 }
 
-rewritten_at_start "$TAPWICK_EXE" REG_SZ '"C:\Arquivos de Programas\Tapwick\Tapwick.exe"'
-copy="$E2E_DIR/Cópia テスト ☃/Tapwick.exe"
-mkdir -p "$(dirname "$copy")"
-cp "$TAPWICK_EXE" "$copy"
-rewritten_at_start "$copy" REG_DWORD 0x1
+# copy_into FOLDER: prints the path of a copy of Tapwick in FOLDER under the prefix's Program Files, a
+# folder made afresh (the suite may share the prefix) and removed at the end.
+program_files=$WINEPREFIX/drive_c/Program\ Files
+copy_into() {
+    rm -rf "${program_files:?}/$1"
+    mkdir -p "$program_files/$1"
+    cp "$TAPWICK_EXE" "$program_files/$1/Tapwick.exe"
+    echo "$program_files/$1/Tapwick.exe"
+}
+
+rewritten_at_start "$(copy_into "Tapwick e2e")" REG_SZ '"C:\Arquivos de Programas\Tapwick\Tapwick.exe"'
+rewritten_at_start "$(copy_into "Tapwick e2e Cópia テスト ☃")" REG_DWORD 0x1
+rm -rf "$program_files/Tapwick e2e" "$program_files/Tapwick e2e Cópia テスト ☃"
 pass
