@@ -32,7 +32,9 @@ WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$(IFS=,; echo "${planted[*]}")=n,b" tapwick_
 win=$(tapwick_wait_window)
 e2e_key F8
 e2e_wait 8 log_at_least "$log" WM_LBUTTONUP 3 || fail "F8: $(log_count "$log" WM_LBUTTONUP) clicks in 8 s, expected 3"
-e2e_wait 5 tray_shown || fail "the run shows no icon in the notification area"
+icon=yes
+e2e_wait 5 tray_shown || icon=no
 e2e_key F10
 [ -z "$(markers)" ] || fail "Tapwick loaded planted DLLs: $(markers)"
+[ "$icon" = yes ] || fail "the run shows no icon in the notification area"
 pass
