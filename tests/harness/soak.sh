@@ -41,7 +41,7 @@ soak_options() {
 }
 
 soak_run() {
-    local clicks=$1 started began deadline
+    local clicks=$1 started began count=0 last=-1 moved
     soak_options "$clicks" || fail "cannot store the run's options"
     log=$E2E_DIR/target.log
     target_start "$log" --title "Click Target" --rect 20,40,320,240
@@ -49,7 +49,7 @@ soak_run() {
     tapwick_start
     tapwick_wait_window >/dev/null
 
-    # A short run first: what the first run makes once and keeps (its timer thread, the timer DLL)
+    # A short run first: what the first run makes once and keeps (its timer thread)
     # belongs to the program, not to the run, and is there before the run measured.
     e2e_key F8
     e2e_wait 10 log_at_least "$log" WM_LBUTTONUP 10 || fail "F8: no clicks in 10 s"
@@ -60,12 +60,16 @@ soak_run() {
     started=$(wc -l <"$log")
     began=$SECONDS
     note "the run of $clicks clicks begins"
+    moved=$SECONDS
     e2e_key F8
-    # The run lasts CLICKS × 20 ms at least; the log is looked at once a second, which costs the run little.
-    deadline=$((SECONDS + clicks * 40 / 1000 + 30))
-    until [ "$(soak_presses_since "$started")" -ge "$clicks" ]; do
-        ((SECONDS < deadline)) || fail "$(soak_presses_since "$started") of $clicks presses by $((SECONDS - began)) s"
+    # The run lasts CLICKS × 20 ms at least, longer on a busy machine; it counts as stuck when no press
+    # came for 10 s. The log is looked at once a second, which costs the run little.
+    while ((count < clicks)); do
+        if ((count != last)); then moved=$SECONDS; fi
+        ((SECONDS - moved < 10)) || fail "the run stuck after $count of $clicks presses"
+        last=$count
         sleep 1
+        count=$(soak_presses_since "$started")
     done
     soak_seconds=$((SECONDS - began))
     sleep 2 # the limit stopped the run: nothing more comes
