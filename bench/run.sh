@@ -331,3 +331,4 @@ timing_rows "Advanced mode, 1000 ms" 3 1 0 1000 12
     echo
     echo "Measured in $((SECONDS - began)) s."
 } | tee "$E2E_DIR/table.md"
+bench/soak.sh "$win64_dir" # its own table: a long run and what Tapwick holds before and after it

@@ -11,7 +11,11 @@
 // Does to the taskbar button titled TITLE what the taskbar does: Close in its menu, or a click on it
 // while its program is in front (minimize) or minimized (restore), each a WM_SYSCOMMAND to the window
 // the button stands for. The exit status is 1 when the taskbar has no such button.
+//   tapwick_inspect.exe --resources TITLE
+// What the process of the window titled TITLE holds: handles, GDI and USER objects, private bytes
+// (ProcessResources.h).
 #include "ConsoleOutput.h"
+#include "ProcessResources.h"
 
 #include <windows.h>
 
@@ -138,10 +142,14 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"--resources")
+        return PrintProcessResources(argv[2]);
     const bool taskbar = argc == 4 && std::wstring(argv[1]) == L"--taskbar";
     Search search{argv[argc - 1], 0, taskbar ? TaskbarCommand(argv[2]) : 0};
     if (argc != 2 && !(taskbar && search.command != 0)) {
-        std::fputs("usage: tapwick_inspect.exe [--taskbar close|minimize|restore] TITLE\n", stderr);
+        std::fputs("usage: tapwick_inspect.exe [--taskbar close|minimize|restore] TITLE\n"
+                   "       tapwick_inspect.exe --resources TITLE\n",
+                   stderr);
         return 2;
     }
     EnumWindows(taskbar ? CommandIfTaskbarButton : PrintIfTitled, reinterpret_cast<LPARAM>(&search));

@@ -153,6 +153,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 2;
     }
 
+    // Kept loaded for the life of the process, as a DLL the program would use.
+    if (!options.loadLibrary.empty() && !LoadLibraryW(options.loadLibrary.c_str())) {
+        ReportUsageError(L"cannot load " + options.loadLibrary);
+        return 3;
+    }
+
     if (options.perMonitorAware) {
         // Windows 10 (1607) and Wine, bound at run time: the window takes its thread's awareness, per-monitor
         // v2 (-4) where there is one, else v1 (-3).

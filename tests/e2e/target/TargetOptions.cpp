@@ -59,6 +59,8 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             options.hangOnPath = value;
         } else if (name == L"--hold-hotkey") {
             ok = ParseFunctionKey(value, options.holdHotKey);
+        } else if (name == L"--load-library") {
+            options.loadLibrary = value;
         } else {
             error = L"unknown option " + name;
             return false;

@@ -13,6 +13,8 @@
 //   --hang-on PATH       stop pumping messages while PATH exists (logs HANG, then WAKE once it is gone)
 //   --hold-hotkey KEY    register F1 ... F12 (no modifier) as a hotkey of this window before READY,
 //                        so that no other program can; log each press as "HOTKEY"
+//   --load-library NAME  load the DLL NAME by its bare name, through the plain search order (the
+//                        program's own folder first), as a program that trusts that order would
 struct TargetOptions {
     std::wstring logPath;
     std::wstring title = L"Tapwick Target";
@@ -26,6 +28,7 @@ struct TargetOptions {
     double hangAfterSeconds = -1; // negative: never
     std::wstring hangOnPath;      // empty: never
     unsigned holdHotKey = 0;      // virtual-key code; 0: none
+    std::wstring loadLibrary;     // empty: none
 };
 
 // Fills `options` from argv[1..]; on a bad or unknown option returns false and says why in `error`.
