@@ -348,3 +348,21 @@ TEST(EngineRun, TheRunControlOpensNoBoxOverOneOfItsOwn) {
         EXPECT_TRUE(e.Running());
     }
 }
+
+// The hotkey's messages that repeat a key held down do not restart the run, so its clicks come on time
+// while the key is down; the next press after the key came up starts anew.
+TEST(EngineRun, AHeldHotKeyStartsTheRunOnce) {
+    Engine e;
+    e.Mode(IntervalMode::Fast);
+    e.Left();
+    e.m.hotkeys.held = {1};
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        e.Run(33);
+        e.Left();
+    }
+    EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600}));
+    e.m.hotkeys.held.clear();
+    e.Left(); // at 660: the count starts again
+    e.Run(300);
+    EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600, 860}));
+}

@@ -64,6 +64,9 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
 // A start that fails (a delay field that is not a number) is reported here rather than by the default
 // error box, so that the hotkey pressed again while the box is up opens no second one.
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
+    // A held key fires once, at its press: its repetitions would restart the run again and again.
+    if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
+        return;
     try {
         // clang-format off
         switch (id) {
