@@ -66,6 +66,11 @@ LRESULT CALLBACK EditBinding::FieldProc(HWND window, UINT message, WPARAM wParam
         Guarded(binding.Dialogs(), [&] { passed = binding.FilterChar(wParam); });
         return passed ? DefSubclassProc(window, message, passed, lParam) : 0;
     }
+    case WM_KEYDOWN:
+        // Shift+Insert: some edits paste it without a WM_PASTE of their own.
+        if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0)
+            return SendMessageW(window, WM_PASTE, 0, 0);
+        break;
     case WM_PASTE: // Ctrl+V, Shift+Insert, the context menu's Paste
         Guarded(binding.Dialogs(), [&] { PasteTypeable(window, binding.model_); });
         return 0;
