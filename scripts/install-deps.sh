@@ -23,7 +23,7 @@ for w in "${want[@]}"; do
       ;;
     e2e)
       check wine wine64; check Xvfb xvfb; check xdotool xdotool; check import imagemagick
-      check xwininfo x11-utils; check openbox openbox
+      check xwininfo x11-utils; check openbox openbox; check xclip xclip
       ;;
     dist)
       check git git; check makensis nsis; check zip zip; check unzip unzip; check osslsigncode osslsigncode

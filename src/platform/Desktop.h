@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // How the integrity level of the process that owns a window compares with this program's own. The
-// system drops synthesized input and button messages aimed at a window of a higher level.
-enum class IntegrityRank { Unreadable, Lower, Equal, Higher };
+// system drops synthesized input and button messages aimed at a window of a higher level. AccessDenied:
+// the system would not let this program read the level, as it does for the programs it shields from it.
+enum class IntegrityRank { Unreadable, AccessDenied, Lower, Equal, Higher };
 
 // The pixels per inch a window's own coordinates are in (Logical) and those of the monitor it lies on
 // (Physical). They differ for a window that is not per-monitor aware on a monitor whose DPI is not the one
@@ -36,9 +37,10 @@ public:
     // One synthesized button event at the pointer's position (no move flag).
     virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;
     // Sends a button message and waits until the window has processed it, or for a bounded time when
-    // the window does not answer.
-    virtual void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
-                                   std::uint32_t lParam) = 0;
+    // the window does not answer. False when the system refused it, access denied: the window belongs
+    // to a program it shields from this one.
+    [[nodiscard]] virtual bool SendButtonMessage(WindowHandle window, std::uint32_t message,
+                                                 std::uint32_t wParam, std::uint32_t lParam) = 0;
     // Pauses the user-interface thread for that many milliseconds, to the millisecond.
     virtual void Pause(std::uint32_t ms) = 0;
     [[nodiscard]] virtual IntegrityRank CompareIntegrity(WindowHandle window) = 0;

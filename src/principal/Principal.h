@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Platform.h"
 #include "principal/engine/ClickButton.h"
+#include "principal/engine/SingleBox.h"
 #include "settings/OptionControls.h"
 
 #include <cstdint>
@@ -60,9 +61,12 @@ private:
     void DoClick();
     void PressButton();
     void ReleaseButton();
-    void SendButton(const ButtonEvent& event);
+    bool SendButton(const ButtonEvent& event);
+    void ReadClickPoint();
     void FollowPointer();
     void WithholdClick();
+    // Shows a message of the run control, unless one of its boxes is open already; false then.
+    bool ShowRunMessage(const char* text);
 
     // Tray icon.
     void MinimizeToTray();
@@ -94,8 +98,11 @@ private:
     // FClickPoint in FLockedWnd's client coordinates, taken when that window is first clicked in
     // background mode; nothing outside it, where no click uses it.
     std::optional<TPoint> FLockedPoint;
-    // The target belongs to a program of a higher integrity level, which the system shields from this one.
+    // The target belongs to a program the system shields from this one (a higher integrity level).
     bool FTargetProtected = false;
     // The user has been told so in this run.
     bool FProtectedTold = false;
+    // The pointer could not be read at the last try (the secure desktop is up): FClickPoint is an old one.
+    bool FPointerLost = false;
+    SingleBox FRunBox;
 };

@@ -77,17 +77,23 @@ void FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t 
     log.push_back({DeliveredEvent::Input, clock_.Now(), flags, WindowHandle::None, 0, 0, {dx, dy}, pointer_});
 }
 
-void FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+bool FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                     std::uint32_t lParam) {
     const DeliveredEvent sent{
         DeliveredEvent::Message, clock_.Now(), message, window, wParam, lParam, {}, pointer_};
-    for (auto& w : windows_)
-        if (w.handle == window && w.hung) {
+    for (auto& w : windows_) {
+        if (w.handle != window)
+            continue;
+        if (w.deniesMessages)
+            return false;
+        if (w.hung) {
             unanswered.push_back(sent);
             clock_.Busy(hungWaitMs);
-            return;
+            return true;
         }
+    }
     log.push_back(sent);
+    return true;
 }
 
 IntegrityRank FakeDesktop::CompareIntegrity(WindowHandle window) {

@@ -16,6 +16,7 @@ struct FakeWindow {
     WindowHandle parent = WindowHandle::None;       // None: top-level
     bool hung = false;                              // does not answer messages
     IntegrityRank integrity = IntegrityRank::Equal; // its process's level against the program's
+    bool deniesMessages = false;                    // the system refuses messages to it: access denied
     TWindowDpi dpi{};                               // as the system reports it; {0, 0}: cannot tell
 };
 
@@ -59,7 +60,7 @@ public:
     TWindowDpi WindowDpi(WindowHandle window) override;
     WindowHandle GetForegroundWindow() override { return foreground_; }
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
-    void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+    bool SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override { clock_.Busy(ms); }
     IntegrityRank CompareIntegrity(WindowHandle window) override;

@@ -26,9 +26,11 @@ public:
     std::vector<Registration> registered;                            // what holds now
     std::set<std::pair<std::uint32_t, std::uint32_t>> takenByOthers; // (modFlags, key)
     std::vector<std::string> calls; // "register 1 0 119", "unregister 1", ...
+    std::set<int> held;             // identifiers whose key is held down: their messages are repetitions
 
     bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) override;
     void Unregister(WindowHandle window, int id) override;
+    bool Repeated(WindowHandle, int id) override { return held.count(id) != 0; }
     // The registration a key press would fire, if any.
     const Registration* Find(std::uint32_t modFlags, std::uint32_t key) const;
 };

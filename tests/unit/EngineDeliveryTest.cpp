@@ -229,13 +229,18 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         e.Left();
         e.Run(300);
         // The point is read after each click: a move at 300 is taken up by the click at 600, which goes by
-        // message to the window in front; the pointer cannot be read after that one, so 800 clicks at (0, 0).
+        // message to the window in front. The pointer cannot be read after that one (the secure desktop):
+        // nothing goes at 800, and 1000 clicks where the pointer is found again.
         e.desktop.MovePointer({150, 160});
         e.Run(200);
         e.desktop.SetPointerReadable(false);
         e.Run(400);
-        EXPECT_EQ(e.Trace(), (Lines{"200 +L 700,200", "215 -L 700,200", "400 +L 700,200", "415 -L 700,200",
-                                    "600 +L msg 42,29", "615 -L msg 42,29", "800 +L 0,0", "815 -L 0,0"}));
+        e.desktop.MovePointer({160, 170});
+        e.desktop.SetPointerReadable(true);
+        e.Run(100);
+        EXPECT_EQ(e.Trace(),
+                  (Lines{"200 +L 700,200", "215 -L 700,200", "400 +L 700,200", "415 -L 700,200",
+                         "600 +L msg 42,29", "615 -L msg 42,29", "1000 +L msg 52,39", "1015 -L msg 52,39"}));
         EXPECT_EQ(e.desktop.log[4].window, app);
     }
     {
@@ -263,6 +268,24 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         e.Run(700);
         EXPECT_EQ(e.Trace(), (Lines{"200 +L 300,200", "700 -L 300,200", "900 +L 300,200"}));
     }
+}
+
+// A run that cannot read the pointer keeps its last point: it presses nowhere until the pointer is found,
+// and a stop then releases a held button where it was pressed.
+TEST(EngineDelivery, APointerThatCannotBeReadIsNeverTakenForTheScreensCorner) {
+    Engine e;
+    e.Mode(IntervalMode::Hold);
+    e.desktop.SetPointerReadable(false);
+    e.Left();
+    e.Run(500);
+    EXPECT_TRUE(e.desktop.log.empty());
+    e.desktop.MovePointer({310, 210});
+    e.desktop.SetPointerReadable(true);
+    e.Run(100);
+    e.desktop.MovePointer({0, 0});
+    e.desktop.SetPointerReadable(false);
+    e.Stop();
+    EXPECT_EQ(e.Trace(), (Lines{"600 +L 310,210", "600 -L 310,210"}));
 }
 
 TEST(EngineDelivery, BothHeldButtonsAreReleasedLeftFirst) {
@@ -315,28 +338,30 @@ TEST(EngineDelivery, AHungTargetDelaysButCannotFreezeTheRun) {
 }
 
 // A button message carries the point in the target's own coordinates. The system DPI here is 144 (the
-// primary monitor at 150 %): a system-aware window works at 144 DPI, an unaware one at 96, a per-monitor
-// aware one at its monitor's. The pointer lies 300 physical pixels right of and below the client corner.
+// primary monitor at 150 %): a system-aware window works at its process's system DPI (144, or 120 for a
+// program started before the scale was last changed), an unaware one at 96, a per-monitor aware one at
+// its monitor's. The pointer lies 300 physical pixels right of and below the client corner.
 TEST(EngineDelivery, MessageClicksLandOnThePixelUnderThePointerWhateverTheTargetsDpiAwareness) {
-    enum Awareness { PerMonitor, System, Unaware };
+    enum Awareness { PerMonitor, System, OlderSystem, Unaware };
     struct Case {
         Awareness awareness;
         int monitorDpi;
         std::int32_t expected; // both coordinates
     };
     const Case cases[] = {
-        {PerMonitor, 96, 300}, {PerMonitor, 144, 300}, {PerMonitor, 192, 300},
-        {System, 96, 450},     {System, 144, 300},     {System, 192, 225},
-        {Unaware, 96, 300},    {Unaware, 144, 200},    {Unaware, 192, 150},
+        {PerMonitor, 96, 300}, {PerMonitor, 144, 300}, {PerMonitor, 192, 300},  {System, 96, 450},
+        {System, 144, 300},    {System, 192, 225},     {OlderSystem, 144, 250}, {Unaware, 96, 300},
+        {Unaware, 144, 200},   {Unaware, 192, 150},
     };
-    const char* const names[] = {"per-monitor aware", "system aware", "unaware"};
+    const char* const names[] = {"per-monitor aware", "system aware", "system aware at 120", "unaware"};
     for (const bool background : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(names[c.awareness]) + " at " + std::to_string(c.monitorDpi) +
                          (background ? " DPI, background lock" : " DPI, message path"));
             Engine e;
             const WindowHandle app = e.AddFrontWindow(kAppRect, kAppClient);
-            const int logical = c.awareness == PerMonitor ? c.monitorDpi : c.awareness == System ? 144 : 96;
+            const int logicalOf[] = {c.monitorDpi, 144, 120, 96};
+            const int logical = logicalOf[c.awareness];
             e.desktop.Window(app).dpi = {logical, c.monitorDpi};
             e.form.ckbBackgroundWindow.SetChecked(background);
             e.form.ckbFixaPonteiro.SetChecked(true);

@@ -24,7 +24,8 @@ TEST(EngineProtectedWindow, NothingGoesToAWindowOfAHigherIntegrityLevel) {
     const Level levels[] = {{"lower", IntegrityRank::Lower},
                             {"equal", IntegrityRank::Equal},
                             {"higher", IntegrityRank::Higher},
-                            {"unreadable", IntegrityRank::Unreadable}};
+                            {"unreadable", IntegrityRank::Unreadable},
+                            {"access denied", IntegrityRank::AccessDenied}};
     for (const Path path : {SystemInput, MessagePath, BackgroundLock}) {
         for (const Level& level : levels) {
             SCOPED_TRACE(std::string(level.name) + " on path " + std::to_string(path));
@@ -32,14 +33,16 @@ TEST(EngineProtectedWindow, NothingGoesToAWindowOfAHigherIntegrityLevel) {
             const WindowHandle app =
                 e.AddFrontWindow(kAppRect, kAppClient, path == SystemInput ? Style::SysMenu : 0);
             e.desktop.Window(app).integrity = level.rank;
-            e.form.ckbFixaPonteiro.SetChecked(true); // the pointer would be placed before a system-input press
+            e.form.ckbFixaPonteiro.SetChecked(
+                true); // the pointer would be placed before a system-input press
             e.form.ckbBackgroundWindow.SetChecked(path == BackgroundLock);
             e.desktop.MovePointer(kOverApp);
             e.Mode(IntervalMode::Fast);
             e.Left();
             e.Run(700);
 
-            const bool shielded = level.rank == IntegrityRank::Higher;
+            const bool shielded =
+                level.rank == IntegrityRank::Higher || level.rank == IntegrityRank::AccessDenied;
             if (shielded) {
                 EXPECT_TRUE(e.desktop.log.empty());
                 EXPECT_EQ(e.Messages(), (Lines{kProtected}));
@@ -106,4 +109,26 @@ TEST(EngineProtectedWindow, HoldModePressesOnlyWhereItCanAlsoRelease) {
     e.Run(300);
     e.Stop();
     EXPECT_EQ(e.Trace(), (Lines{"900 +L msg 42,29", "1100 -L msg 42,29"}));
+}
+
+// The system may refuse a button message, access denied, to a window whose level did not look higher: the
+// click goes no further (no release, nothing counted) and the user is told as for a higher level. Hold
+// mode tries its press again at the next event.
+TEST(EngineProtectedWindow, AMessageRefusedForAccessCountsAsAShieldedWindow) {
+    for (const int mode : {IntervalMode::Fast, IntervalMode::Hold}) {
+        SCOPED_TRACE(mode);
+        Engine e;
+        const WindowHandle app = e.AddFrontWindow(kAppRect, kAppClient);
+        e.desktop.Window(app).deniesMessages = true;
+        e.form.edtLimiteCliques.SetText("1"); // a refused click that counted would end the run
+        e.desktop.MovePointer(kOverApp);
+        e.Mode(mode);
+        e.Left();
+        e.Run(700);
+        EXPECT_TRUE(e.desktop.log.empty());
+        EXPECT_EQ(e.Messages(), (Lines{kProtected}));
+        e.desktop.Window(app).deniesMessages = false;
+        e.Run(200);
+        EXPECT_EQ(e.PressTimes(), (Times{800}));
+    }
 }

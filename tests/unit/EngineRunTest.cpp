@@ -1,5 +1,4 @@
 #include "EngineFixture.h"
-#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -293,15 +292,77 @@ TEST(EngineRun, ADelayFieldThatIsNotANumberEndsTheStart) {
             EXPECT_TRUE(e.Running());
             continue;
         }
-        try {
-            e.Left();
-            ADD_FAILURE() << "started";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), c.error);
-        }
+        e.Left();
+        EXPECT_EQ(e.m.dialogs.Errors(), (std::vector<std::string>{c.error}));
         EXPECT_FALSE(e.Running());
         EXPECT_FALSE(e.m.window.visible);
         e.Run(5000);
         EXPECT_TRUE(e.desktop.log.empty());
     }
+}
+
+// A box runs its own message loop, where the hotkey comes back when it is pressed again or held down:
+// what the run control would show meanwhile opens no box over the one that is up. Once that box is
+// closed, the next refusal is told again.
+TEST(EngineRun, TheRunControlOpensNoBoxOverOneOfItsOwn) {
+    struct Case {
+        const char* name;
+        const char* milliseconds;
+        FakeDialogs::Shown::Kind kind;
+    };
+    const Case cases[] = {
+        {"advanced 19 ms", "19", FakeDialogs::Shown::Message},
+        {"milliseconds not a number", "x", FakeDialogs::Shown::Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.Mode(IntervalMode::Advanced);
+        e.Delays("0", "0", "0", c.milliseconds);
+        e.m.dialogs.whileMessageBox = [&] {
+            for (int repeat = 0; repeat < 3; ++repeat)
+                e.Left();
+        };
+        e.Left();
+        ASSERT_EQ(e.m.dialogs.shown.size(), 1u);
+        EXPECT_EQ(e.m.dialogs.shown[0].kind, c.kind);
+        e.Left();
+        EXPECT_EQ(e.m.dialogs.shown.size(), 2u);
+        EXPECT_FALSE(e.Running());
+    }
+    {
+        SCOPED_TRACE("a window shielded from the program, the run started again under its box");
+        Engine e;
+        const WindowHandle app = e.AddFrontWindow({100, 100, 600, 500}, {108, 131});
+        e.desktop.Window(app).integrity = IntegrityRank::Higher;
+        e.desktop.MovePointer({150, 160});
+        e.m.dialogs.whileMessageBox = [&] {
+            e.Left();
+            e.Run(1000);
+        };
+        e.Mode(IntervalMode::Fast);
+        e.Left();
+        e.Run(200);
+        EXPECT_EQ(e.m.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(e.desktop.log.empty());
+        EXPECT_TRUE(e.Running());
+    }
+}
+
+// The hotkey's messages that repeat a key held down do not restart the run, so its clicks come on time
+// while the key is down; the next press after the key came up starts anew.
+TEST(EngineRun, AHeldHotKeyStartsTheRunOnce) {
+    Engine e;
+    e.Mode(IntervalMode::Fast);
+    e.Left();
+    e.m.hotkeys.held = {1};
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        e.Run(33);
+        e.Left();
+    }
+    EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600}));
+    e.m.hotkeys.held.clear();
+    e.Left(); // at 660: the count starts again
+    e.Run(300);
+    EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600, 860}));
 }

@@ -1,9 +1,12 @@
 #include "platform/win32/InputBindings.h"
 
 #include "platform/Platform.h"
+#include "platform/win32/EditPaste.h"
 #include "platform/win32/Text.h"
 
 namespace {
+
+constexpr WPARAM kCtrlV = 0x16; // the character of Ctrl+V, which the edit turns into WM_PASTE
 
 // The model's filter works on characters of the system's code page.
 char ToAnsiChar(wchar_t ch) {
@@ -56,10 +59,21 @@ LRESULT CALLBACK EditBinding::FieldProc(HWND window, UINT message, WPARAM wParam
     auto& binding = *reinterpret_cast<EditBinding*>(self);
     switch (message) {
     case WM_CHAR: {
+        // The paste, not a typed character for the key filter to refuse: its text is filtered instead.
+        if (wParam == kCtrlV)
+            return SendMessageW(window, WM_PASTE, 0, 0);
         WPARAM passed = 0;
         Guarded(binding.Dialogs(), [&] { passed = binding.FilterChar(wParam); });
         return passed ? DefSubclassProc(window, message, passed, lParam) : 0;
     }
+    case WM_KEYDOWN:
+        // Shift+Insert: some edits paste it without a WM_PASTE of their own.
+        if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0)
+            return SendMessageW(window, WM_PASTE, 0, 0);
+        break;
+    case WM_PASTE: // Ctrl+V, Shift+Insert, the context menu's Paste
+        Guarded(binding.Dialogs(), [&] { PasteTypeable(window, binding.model_); });
+        return 0;
     case WM_KILLFOCUS: {
         // Only a move to another control of the same form is an exit; a message box or another program
         // taking the focus is not.

@@ -4,9 +4,10 @@
 
 #include <commctrl.h>
 
-// An edit field. Each typed character passes the model's key filter first; every change of the text
-// goes to the model (which raises OnChange only on a real change); leaving the field for another control
-// of the same form is the model's Exit. MaxLength limits typing only: program writes are taken whole.
+// An edit field. Each typed character passes the model's key filter first, and so does each character of
+// a paste; every change of the text goes to the model (which raises OnChange only on a real change); leaving
+// the field for another control of the same form is the model's Exit. MaxLength limits typing only: program
+// writes are taken whole.
 class EditBinding : public ControlBinding {
 public:
     EditBinding(const ControlDesc& desc, IDialogs& dialogs);

@@ -7,9 +7,13 @@
 
 #include <optional>
 
-// The level (the last sub-authority of the token's integrity label, SECURITY_MANDATORY_*_RID) of the
-// process, or nothing when its token cannot be read.
-std::optional<DWORD> ProcessIntegrityLevel(HANDLE process);
+// The level (the last sub-authority of the token's integrity label, SECURITY_MANDATORY_*_RID) of a
+// process, or why it cannot be read.
+struct IntegrityLevel {
+    std::optional<DWORD> level;
+    bool denied = false; // the system refused this program access to the process or its token
+};
+IntegrityLevel ProcessIntegrityLevel(HANDLE process);
 
 // The level of the process that owns a window against this program's own. A run asks about the window
 // under its point at every event, mostly the same one, so the answer for the last window is kept: a
@@ -21,6 +25,8 @@ public:
     IntegrityRank Compare(HWND window);
 
 private:
+    IntegrityRank Read(HWND window) const;
+
     std::optional<DWORD> ownLevel_; // read once: it cannot change while the program runs
     HWND lastWindow_ = nullptr;
     IntegrityRank lastRank_ = IntegrityRank::Unreadable;

@@ -55,12 +55,15 @@ void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t
     mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
 }
 
-void Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+bool Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                                      std::uint32_t lParam) {
     DWORD_PTR result = 0;
     // SMTO_NORMAL still lets this thread answer messages sent to its own windows while it waits.
-    SendMessageTimeoutW(ToHwnd(window), message, wParam, static_cast<LPARAM>(lParam),
-                        SMTO_NORMAL | SMTO_ABORTIFHUNG, kButtonMessageTimeoutMs, &result);
+    if (SendMessageTimeoutW(ToHwnd(window), message, wParam, static_cast<LPARAM>(lParam),
+                            SMTO_NORMAL | SMTO_ABORTIFHUNG, kButtonMessageTimeoutMs, &result))
+        return true;
+    // A window that does not answer in time, or is gone, is not a refusal.
+    return GetLastError() != ERROR_ACCESS_DENIED;
 }
 
 void Win32Desktop::Pause(std::uint32_t ms) {

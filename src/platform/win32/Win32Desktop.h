@@ -17,7 +17,7 @@ public:
     WindowHandle GetForegroundWindow() override;
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     // Waits at most about a second for a window that does not answer.
-    void SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+    bool SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;

@@ -2,7 +2,6 @@
 #include "principal/Principal.h"
 #include "principal/engine/EngineTexts.h"
 #include "settings/Periods.h"
-#include "principal/engine/Pointer.h"
 
 void TfrmPrincipal::RadioGroup1Click() {
     switch (RadioGroup1.ItemIndex()) {
@@ -28,7 +27,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     FActiveButton = ClickButton::None;
     FClickCount = 0;
     FProtectedTold = false;
-    FClickPoint = PointerPosition(platform_.desktop);
+    ReadClickPoint();
 
     if (button == ClickButton::None) {
         if (!Window().Visible())
@@ -51,7 +50,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     if (mode == IntervalMode::Hold && ckbReativaClique.Checked()) {
         const std::int64_t repress = RepressPeriodMs(*this);
         if (repress < MinRepressPeriodMs) {
-            platform_.dialogs.ShowMessage(EngineText::RepressTooShort);
+            ShowRunMessage(EngineText::RepressTooShort);
             Timer2.SetInterval(1000);
             return;
         }
@@ -61,14 +60,15 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     if (mode == IntervalMode::Advanced) {
         FIntervalMs = AdvancedPeriodMs(*this);
         if (FIntervalMs < MinClickPeriodMs) {
-            platform_.dialogs.ShowMessage(EngineText::ClickPeriodTooShort);
+            ShowRunMessage(EngineText::ClickPeriodTooShort);
             FIntervalMs = 1000;
             return;
         }
     }
 
     FActiveButton = button;
-    lblStatus.SetCaption(button == ClickButton::Left ? EngineText::LeftRunStatus : EngineText::RightRunStatus);
+    lblStatus.SetCaption(button == ClickButton::Left ? EngineText::LeftRunStatus
+                                                     : EngineText::RightRunStatus);
     if (!Window().Visible() || ckbEsconder.Checked())
         SetTrayIconMode(button);
     // The first event comes one base period from now; an advanced run switches to its own period there.
@@ -81,10 +81,17 @@ void TfrmPrincipal::Timer1Timer() {
     if (mode == IntervalMode::Advanced)
         Timer1.SetInterval(TimerInterval(FIntervalMs));
 
+    // The pointer was lost after the last click: the event sends nothing unless it is found again.
+    if (FPointerLost) {
+        ReadClickPoint();
+        if (FPointerLost)
+            return;
+    }
+
     ResolveTarget();
     if (ckbBackgroundWindow.Checked() && FRealInput) {
         SetClickMode("");
-        platform_.dialogs.ShowMessage(EngineText::BackgroundRefused);
+        ShowRunMessage(EngineText::BackgroundRefused);
         return;
     }
     if (FTargetProtected) {
@@ -110,10 +117,12 @@ void TfrmPrincipal::WithholdClick() {
     FLockedWnd = WindowHandle::None;
     if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
         FollowPointer();
-    if (FProtectedTold)
-        return;
-    FProtectedTold = true; // before the box, whose own loop goes on dispatching this timer's events
-    platform_.dialogs.ShowMessage(EngineText::ProtectedWindow);
+    if (!FProtectedTold)
+        FProtectedTold = ShowRunMessage(EngineText::ProtectedWindow);
+}
+
+bool TfrmPrincipal::ShowRunMessage(const char* text) {
+    return FRunBox.Open([&] { platform_.dialogs.ShowMessage(text); });
 }
 
 void TfrmPrincipal::Timer2Timer() {

@@ -2,6 +2,8 @@
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
 
+#include <exception>
+
 namespace {
 // A second copy that borrowed the first copy's options moves each hotkey onto other modifiers, so that
 // both copies can hold their keys at once. Combinations and the Windows key stay as they are.
@@ -59,13 +61,22 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
     }
 }
 
+// A start that fails (a delay field that is not a number) is reported here rather than by the default
+// error box, so that the hotkey pressed again while the box is up opens no second one.
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
-    // clang-format off
-    switch (id) {
-    case 1: SetClickMode("left"); break;
-    case 2: SetClickMode("right"); break;
-    case 3: SetClickMode(""); break;
-    default: break;
+    // A held key fires once, at its press: its repetitions would restart the run again and again.
+    if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
+        return;
+    try {
+        // clang-format off
+        switch (id) {
+        case 1: SetClickMode("left"); break;
+        case 2: SetClickMode("right"); break;
+        case 3: SetClickMode(""); break;
+        default: break;
+        }
+        // clang-format on
+    } catch (const std::exception& error) {
+        FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
     }
-    // clang-format on
 }
