@@ -19,12 +19,21 @@ constexpr std::uint64_t TicksToMs(std::int64_t ticks, std::int64_t ticksPerSecon
     return (t / perSecond) * 1000 + (t % perSecond) * 1000 / perSecond;
 }
 
+// Ticks in units of 100 ns, the unit of the system's timers, rounded up so that a wait of that length never
+// ends before the ticks have passed.
+constexpr std::int64_t TicksToHundredNs(std::int64_t ticks, std::int64_t ticksPerSecond) {
+    constexpr std::int64_t kPerSecond = 10'000'000;
+    return (ticks / ticksPerSecond) * kPerSecond +
+           ((ticks % ticksPerSecond) * kPerSecond + ticksPerSecond - 1) / ticksPerSecond;
+}
+
 class PeriodicSchedule {
 public:
     PeriodicSchedule(std::int64_t startTick, std::uint32_t intervalMs, std::int64_t ticksPerSecond)
         : start_(startTick), interval_(intervalMs), perSecond_(ticksPerSecond), next_(Deadline(1)) {}
 
     std::int64_t NextDeadline() const { return next_; }
+    std::uint32_t IntervalMs() const { return static_cast<std::uint32_t>(interval_); }
 
     // Once the counter has reached the next deadline: moves past it and past every other deadline up to
     // now, to the first one still ahead.

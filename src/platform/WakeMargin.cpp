@@ -7,7 +7,7 @@ void WakeMargin::Record(std::int64_t lateness) {
     next_ = (next_ + 1) % kSamples;
     count_ = std::min(count_ + 1, kSamples);
     std::array<std::int64_t, kSamples> sorted = samples_;
-    const auto seventhEighth = sorted.begin() + static_cast<std::ptrdiff_t>(count_ * 7 / 8);
-    std::nth_element(sorted.begin(), seventhEighth, sorted.begin() + static_cast<std::ptrdiff_t>(count_));
-    margin_ = *seventhEighth;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(count_ / 2);
+    std::nth_element(sorted.begin(), middle, sorted.begin() + static_cast<std::ptrdiff_t>(count_));
+    margin_ = *middle;
 }

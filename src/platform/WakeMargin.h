@@ -1,8 +1,7 @@
 #pragma once
-// How early to aim a timer that wakes late by a varying amount: the lateness that seven in eight of its
-// recent wake-ups did not exceed. Aimed that much early, most wake-ups come a little before the deadline,
-// where the rest is slept or waited out, and a few a little after it; a fixed margin would either wait
-// out more or come late more. Portable, in ticks of any counter.
+// How early to aim a timer that wakes late by a varying amount: the median of its recent lateness. Aimed
+// that much early, its wake-ups fall about the deadline, half a little before and half a little after,
+// as near as that timer can come without a wait kept awake. Portable, in ticks of any counter.
 #include <array>
 #include <cstddef>
 #include <cstdint>

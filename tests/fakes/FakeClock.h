@@ -1,8 +1,11 @@
 #pragma once
-// A virtual clock that drives TTimer: events at start + k x interval, in time order, a deadline that
-// passed while the thread was busy delivered once, late, and the ones after it back on schedule.
+// A virtual clock, in milliseconds, that drives TTimer by the product's own schedule (PeriodicSchedule)
+// and the scheduler's rule of delivery: at each deadline an event is queued unless one of that timer's
+// events is queued already, and the thread takes the queued events whenever it is free. So a deadline
+// that passed while the thread was busy is delivered once, late, and the ones after it are back on beat.
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
+#include "platform/TimerSchedule.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,11 +28,14 @@ public:
 private:
     struct Entry {
         TTimer* timer;
-        std::int64_t start;
-        std::uint32_t interval;
-        std::int64_t next;
+        PeriodicSchedule schedule;
+        bool queued;
+        std::int64_t queuedAt; // the deadline its queued event is for
     };
-    Entry* Find(const TTimer& timer);
+    // What the scheduler's thread has done by now: queued the events of the deadlines that passed.
+    void QueueDue();
+    // The timer of the event queued first, taken off the queue; null when none is queued.
+    TTimer* TakeQueued();
 
     IDialogs& errors_;
     std::int64_t now_ = 0;

@@ -66,3 +66,26 @@ TEST(PeriodicSchedule, TheLongestIntervalOnAFastCounterDoesNotOverflow) {
     EXPECT_EQ(schedule.NextDeadline(), 5 + ExactDeadline(0, 2, longest, perSecond));
     EXPECT_EQ(TicksToMs(ExactDeadline(0, 3, longest, perSecond), perSecond), 3ull * longest);
 }
+
+TEST(TicksToHundredNs, RoundsUpSoThatATimerNeverEndsAWaitEarly) {
+    struct Case {
+        std::int64_t ticks;
+        std::int64_t perSecond;
+        std::int64_t hundredNs;
+    };
+    const Case cases[] = {
+        {0, 3'579'545, 0},
+        {1, 10'000'000, 1}, // the counter already counts in 100 ns
+        {123'456, 10'000'000, 123'456},
+        {1, 3'579'545, 3},                                        // 2.79 units
+        {3'579'545, 3'579'545, 10'000'000},                       // one second exactly, no rounding added
+        {3'579'546, 3'579'545, 10'000'003},                       // and one tick more
+        {1, 1000, 10'000},                                        // a slower counter than the unit
+        {2'893'437'500 * 86'400, 2'893'437'500, 864'000'000'000}, // a day on a fast counter, no overflow
+        {2'893'437'500LL * 86'400 + 1, 2'893'437'500, 864'000'000'001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ticks << " at " << c.perSecond);
+        EXPECT_EQ(TicksToHundredNs(c.ticks, c.perSecond), c.hundredNs);
+    }
+}

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-TEST(WakeMargin, FollowsTheSeventhEighthOfTheRecentLatenessWithinItsBounds) {
+TEST(WakeMargin, FollowsTheMedianOfTheRecentLatenessWithinItsBounds) {
     struct Case {
         const char* what;
         std::vector<std::int64_t> lateness;
@@ -16,8 +16,8 @@ TEST(WakeMargin, FollowsTheSeventhEighthOfTheRecentLatenessWithinItsBounds) {
         spread.push_back(late);
     std::vector<std::int64_t> oneStall(15, 500);
     oneStall.push_back(50'000);
-    std::vector<std::int64_t> twoStalls = oneStall;
-    twoStalls[3] = 40'000;
+    std::vector<std::int64_t> mostlyStalls(9, 40'000);
+    mostlyStalls.insert(mostlyStalls.end(), 7, 500);
     const std::vector<std::int64_t> sixteenLate(16, 900);
     std::vector<std::int64_t> thenPunctual = sixteenLate;
     thenPunctual.insert(thenPunctual.end(), 16, 200);
@@ -25,10 +25,10 @@ TEST(WakeMargin, FollowsTheSeventhEighthOfTheRecentLatenessWithinItsBounds) {
     const Case cases[] = {
         {"nothing seen yet", {}, 1000},
         {"one wake-up", {400}, 400},
-        {"of sixteen, the second latest, not the mean", spread, 1500},
-        {"of three, the latest", {300, 700, 350}, 700},
+        {"of sixteen, the upper median, not the mean", spread, 900},
+        {"of three, the middle one", {300, 700, 350}, 350},
         {"one stall of the machine among sixteen does not move it", oneStall, 500},
-        {"two count as the cap, not as themselves", twoStalls, 2000},
+        {"stalls count as the cap, not as themselves", mostlyStalls, 2000},
         {"an early wake-up counts as none", {-300, -100, -200}, 0},
         {"the oldest make way", thenPunctual, 200},
     };

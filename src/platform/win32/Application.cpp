@@ -1,6 +1,7 @@
 #include "platform/win32/Application.h"
 
 #include "platform/win32/KnownFolders.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Shell.h"
 
@@ -20,8 +21,8 @@ void TApplication::Initialize() {
 
     // Present from Windows 8; Windows 11 honours the timer-resolution flag.
     using SetProcessInformationFn = BOOL(WINAPI*)(HANDLE, PROCESS_INFORMATION_CLASS, LPVOID, DWORD);
-    const auto setProcessInformation = reinterpret_cast<SetProcessInformationFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetProcessInformation")));
+    const auto setProcessInformation = BoundFunction<SetProcessInformationFn>(
+        SystemLibrary::Loaded(L"kernel32.dll"), "SetProcessInformation");
     if (setProcessInformation) {
         PROCESS_POWER_THROTTLING_STATE state{};
         state.Version = PROCESS_POWER_THROTTLING_CURRENT_VERSION;

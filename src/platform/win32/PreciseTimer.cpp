@@ -1,43 +1,32 @@
 #include "platform/win32/PreciseTimer.h"
 
 #include "platform/Errors.h"
-#include "platform/win32/FineSleep.h"
+#include "platform/TimerSchedule.h"
+#include "platform/win32/SystemLibrary.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 // Not in the headers of a toolchain aimed at Windows 7; refused by systems older than Windows 10 1803.
 constexpr DWORD kCreateWaitableTimerHighResolution = 0x00000002;
-constexpr std::int64_t kHundredNsPerSecond = 10'000'000;
 // The margin before the first wake-up was seen, and the most it can grow to.
-constexpr std::int64_t kInitialMarginUs = 1000;
+constexpr std::int64_t kInitialMarginUs = 500;
 constexpr std::int64_t kMostMarginUs = 2000;
-// The same for the short sleep that follows, where it is kept.
-constexpr std::int64_t kInitialFineMarginUs = 100;
-constexpr std::int64_t kMostFineMarginUs = 1000;
+constexpr std::int64_t kSlackUs = 250;
+
+std::int64_t Microseconds(std::int64_t us, std::int64_t frequency) {
+    return frequency * us / 1'000'000;
+}
 
 // timeBeginPeriod and timeEndPeriod, from winmm, which only the systems that need them load. Loaded once
 // for the process: loading it for each wait would cost more than the wait.
-class TimePeriodFunctions {
-public:
+struct TimePeriodFunctions {
     using PeriodFn = UINT(WINAPI*)(UINT);
-    TimePeriodFunctions() : winmm_(LoadLibraryW(L"winmm.dll")) {
-        if (!winmm_)
-            return;
-        begin =
-            reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeBeginPeriod")));
-        end = reinterpret_cast<PeriodFn>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeEndPeriod")));
-    }
-    TimePeriodFunctions(const TimePeriodFunctions&) = delete;
-    TimePeriodFunctions& operator=(const TimePeriodFunctions&) = delete;
-    ~TimePeriodFunctions() {
-        if (winmm_)
-            FreeLibrary(winmm_);
-    }
-
-    PeriodFn begin = nullptr;
-    PeriodFn end = nullptr;
-
-private:
-    HMODULE winmm_;
+    SystemLibrary winmm{L"winmm.dll"};
+    PeriodFn begin = winmm.Function<PeriodFn>("timeBeginPeriod");
+    PeriodFn end = winmm.Function<PeriodFn>("timeEndPeriod");
 };
 
 const TimePeriodFunctions& TimePeriod() {
@@ -71,59 +60,72 @@ SystemTickRequest::~SystemTickRequest() {
 }
 
 PreciseTimer::PreciseTimer()
-    : margin_(PerformanceFrequency() * kInitialMarginUs / 1'000'000,
-              PerformanceFrequency() * kMostMarginUs / 1'000'000),
-      fineMargin_(PerformanceFrequency() * kInitialFineMarginUs / 1'000'000,
-                  PerformanceFrequency() * kMostFineMarginUs / 1'000'000) {
+    : frequency_(PerformanceFrequency()), slack_(Microseconds(kSlackUs, frequency_)),
+      margin_(Microseconds(kInitialMarginUs, frequency_), Microseconds(kMostMarginUs, frequency_)) {
     timer_ = UniqueHandle(
         CreateWaitableTimerExW(nullptr, nullptr, kCreateWaitableTimerHighResolution, TIMER_ALL_ACCESS));
     highResolution_ = static_cast<bool>(timer_);
     if (!timer_)
         timer_ = UniqueHandle(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS));
     if (!timer_)
-        throw Exception("Not enough timers available");
+        throw Exception(kNoTimersAvailable);
 }
 
-void PreciseTimer::Arm(std::int64_t deadline) {
+std::int64_t PreciseTimer::NextAim() const {
+    return armedAt_ + MsToTicks(signals_ * repeatMs_, frequency_);
+}
+
+void PreciseTimer::Arm(std::int64_t aim, std::uint32_t repeatMs) {
     if (!highResolution_ && !tick_)
         tick_.emplace();
-    const std::int64_t frequency = PerformanceFrequency();
-    std::int64_t remaining = deadline - PerformanceTicks();
-    if (remaining < 0)
-        remaining = 0;
-    // Relative due time (negative), in 100 ns units rounded up so that it never signals before the
-    // deadline; a zero wait still signals at once.
+    // Relative (negative) and rounded up, so that it never signals before the aim; a zero wait still
+    // signals at once.
     const std::int64_t hundredNs =
-        (remaining / frequency) * kHundredNsPerSecond +
-        ((remaining % frequency) * kHundredNsPerSecond + frequency - 1) / frequency;
+        TicksToHundredNs(std::max<std::int64_t>(aim - PerformanceTicks(), 0), frequency_);
     LARGE_INTEGER due;
     due.QuadPart = hundredNs > 0 ? -hundredNs : -1;
-    armed_ = SetWaitableTimer(timer_.Get(), &due, 0, nullptr, nullptr, FALSE) != FALSE;
+    // The system's period is a LONG of milliseconds; a longer interval is set anew at each deadline.
+    const std::uint32_t period = repeatMs <= LONG_MAX ? repeatMs : 0;
+    armed_ =
+        SetWaitableTimer(timer_.Get(), &due, static_cast<LONG>(period), nullptr, nullptr, FALSE) != FALSE;
+    if (!armed_)
+        throw Exception(kNoTimersAvailable);
+    armedAt_ = aim;
+    repeatMs_ = period;
+    signals_ = 0;
 }
 
-bool PreciseTimer::WaitUntil(std::int64_t deadline, HANDLE interrupt) {
+bool PreciseTimer::WaitUntil(std::int64_t deadline, std::uint32_t repeatMs, HANDLE interrupt) {
+    const std::int64_t aim = deadline - margin_.Margin();
+    // A timer that repeats on these deadlines and is aimed near enough is left as it is.
+    if (!armed_ || repeatMs_ != repeatMs || std::llabs(NextAim() - aim) > slack_) {
+        if (PerformanceTicks() >= aim)
+            return true;
+        Arm(aim, repeatMs);
+    }
     const HANDLE handles[] = {interrupt, timer_.Get()};
-    for (std::int64_t wakeUp = deadline - margin_.Margin(); PerformanceTicks() < wakeUp;
-         wakeUp = deadline - margin_.Margin()) {
-        Arm(wakeUp);
+    std::int64_t now;
+    for (;;) {
         const DWORD woken = interrupt ? WaitForMultipleObjects(2, handles, FALSE, INFINITE)
                                       : WaitForSingleObject(timer_.Get(), INFINITE);
+        if (woken == WAIT_FAILED)
+            throw Exception(kNoTimersAvailable);
         if (interrupt && woken == WAIT_OBJECT_0)
             return false;
+        now = PerformanceTicks();
+        if (now >= NextAim() - slack_)
+            break;
+        // Woken well before its aim: a signal left over from an earlier setting.
+        Arm(aim, repeatMs);
+    }
+    margin_.Record(now - NextAim());
+    if (repeatMs_ == 0) {
         armed_ = false;
-        margin_.Record(PerformanceTicks() - wakeUp);
+    } else {
+        do
+            ++signals_;
+        while (NextAim() <= now);
     }
-    // The last stretch: asleep where the system keeps short sleeps, aimed early by how late they end.
-    if (FineSleepsKept()) {
-        const std::int64_t target = deadline - fineMargin_.Margin();
-        const std::int64_t remaining = target - PerformanceTicks();
-        if (remaining > 0) {
-            FineSleep(remaining);
-            fineMargin_.Record(PerformanceTicks() - target);
-        }
-    }
-    while (PerformanceTicks() < deadline)
-        SwitchToThread();
     return true;
 }
 

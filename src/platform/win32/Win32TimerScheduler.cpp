@@ -3,7 +3,6 @@
 #include "platform/Errors.h"
 #include "platform/Platform.h"
 #include "platform/TimerSchedule.h"
-#include "platform/win32/FineSleep.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/PreciseTimer.h"
@@ -18,6 +17,8 @@ namespace {
 
 // wParam: the generation of the timer's current count.
 constexpr UINT kTimerDue = WM_APP + 1;
+// The system would not set or wait on the worker's timer: the timers that ran are stopped.
+constexpr UINT kTimerFailed = WM_APP + 2;
 constexpr wchar_t kWindowClass[] = L"TapwickTimerEvents";
 
 class CriticalSection {
@@ -53,13 +54,13 @@ public:
         windowClass.lpszClassName = kWindowClass;
         RegisterClassOnce(windowClass, "the timer events");
         if (!CreateFor(0, kWindowClass, L"", 0, {}, HWND_MESSAGE) || !wake_)
-            throw Exception("Not enough timers available");
+            throw Exception(kNoTimersAvailable);
         // It only waits and posts: a small stack does, where the default reserves megabytes.
         constexpr SIZE_T kStackReserve = 64 * 1024;
         thread_ = UniqueHandle(CreateThread(nullptr, kStackReserve, &Worker::ThreadMain, this,
                                             STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
         if (!thread_)
-            throw Exception("Not enough timers available");
+            throw Exception(kNoTimersAvailable);
         // Ahead of busy threads, its wake-ups stay punctual.
         SetThreadPriority(thread_.Get(), THREAD_PRIORITY_HIGHEST);
     }
@@ -124,20 +125,21 @@ private:
     }
 
     static DWORD WINAPI ThreadMain(void* self) noexcept {
-        // Found out here, a period before the first deadline, since it may take a system tick.
-        FineSleepsKept();
         static_cast<Worker*>(self)->Run();
         return 0;
     }
 
     void Run() noexcept {
+        // The deadline the last wait was for: the timer wakes about it, a little before as often as after.
+        std::int64_t reached = 0;
         for (;;) {
             std::optional<std::int64_t> earliest;
+            std::uint32_t repeatMs = 0;
             {
                 CriticalSection::Lock lock(section_);
                 if (quitting_)
                     break;
-                const std::int64_t now = PerformanceTicks();
+                const std::int64_t now = std::max(PerformanceTicks(), reached);
                 for (Entry& e : entries_) {
                     if (e.schedule.NextDeadline() <= now) {
                         // One event at most waits in the queue per timer: the deadlines a busy thread
@@ -146,13 +148,20 @@ private:
                             e.pending = true;
                         e.schedule.PassDeadlinesUpTo(now);
                     }
-                    if (!earliest || e.schedule.NextDeadline() < *earliest)
+                    if (!earliest || e.schedule.NextDeadline() < *earliest) {
                         earliest = e.schedule.NextDeadline();
+                        repeatMs = e.schedule.IntervalMs();
+                    }
                 }
             }
             // A Start or Stop wakes the thread to look again.
             if (earliest) {
-                timer_.WaitUntil(*earliest, wake_.Get());
+                try {
+                    if (timer_.WaitUntil(*earliest, repeatMs, wake_.Get()))
+                        reached = *earliest;
+                } catch (const Exception&) {
+                    Fail();
+                }
             } else {
                 timer_.Disarm();
                 WaitForSingleObject(wake_.Get(), INFINITE);
@@ -161,7 +170,22 @@ private:
         timer_.Disarm();
     }
 
+    // Never a wait on a timer that was not set: every timer stops, and the user-interface thread is
+    // told. Starting a timer again tries the system's timer again.
+    void Fail() {
+        {
+            CriticalSection::Lock lock(section_);
+            entries_.clear();
+        }
+        timer_.Disarm();
+        PostMessageW(Hwnd(), kTimerFailed, 0, 0);
+    }
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kTimerFailed) {
+            owner_.Report(kNoTimersAvailable);
+            return 0;
+        }
         if (message != kTimerDue)
             return DefaultHandling(message, wParam, lParam);
         if (TTimer* timer = TakeDue(static_cast<std::uintptr_t>(wParam)))
@@ -197,6 +221,15 @@ void Win32TimerScheduler::Start(TTimer& timer, std::uint32_t intervalMs) {
 void Win32TimerScheduler::Stop(TTimer& timer) {
     if (worker_)
         worker_->Stop(timer);
+}
+
+void Win32TimerScheduler::Report(const char* error) noexcept {
+    if (!dialogs_)
+        return;
+    try {
+        dialogs_->ShowError(error);
+    } catch (...) {
+    }
 }
 
 void Win32TimerScheduler::Fire(TTimer& timer) noexcept {
