@@ -44,8 +44,10 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryShow
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -74,6 +76,8 @@ LangString STILL_RUNNING ${LANG_PORTUGUESEBR} "Não foi possível fechar o Tapwi
 LangString STILL_RUNNING ${LANG_ENGLISH} "Tapwick could not be closed. Close it and try again."
 LangString NOT_REMOVED ${LANG_PORTUGUESEBR} "Não foi possível remover os arquivos do Tapwick em $INSTDIR, e ele continua instalado. Feche o programa que os usa e tente de novo."
 LangString NOT_REMOVED ${LANG_ENGLISH} "Tapwick's files in $INSTDIR could not be removed, so it stays installed. Close the program that uses them and try again."
+LangString FOR_THIS_ACCOUNT ${LANG_PORTUGUESEBR} "Executado como administrador, este instalador instala o Tapwick só para a conta em que roda, $R9. Se o Tapwick é para outra conta, execute o instalador nela sem direitos de administrador."
+LangString FOR_THIS_ACCOUNT ${LANG_ENGLISH} "Run as administrator, this installer installs Tapwick for the account it runs as, $R9, alone. If Tapwick is for another account, run the installer there without administrator rights."
 LangString REMOVE_OPTIONS ${LANG_PORTUGUESEBR} "Remover também as opções do Tapwick (chaves HKCU\Software\VOSK Tapwick 1 e 2 do registro)?"
 LangString REMOVE_OPTIONS ${LANG_ENGLISH} "Also remove Tapwick's options (registry keys HKCU\Software\VOSK Tapwick 1 and 2)?"
 
@@ -130,6 +134,38 @@ FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_TAPWICK ""
 !insertmacro CLOSE_RUNNING_TAPWICK "un."
+
+; Elevated, the installer writes into the folders and registry of the account it runs as, which may not
+; be the one signed in: it says so, and starts no Tapwick at the end (that copy would run elevated).
+Var Elevated
+
+Function .onInit
+  StrCpy $Elevated ""
+  ; TOKEN_QUERY; TokenElevation is 20, its one field TokenIsElevated
+  System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p 0 R0) i .R1'
+  ${If} $R1 != 0
+    System::Call 'advapi32::GetTokenInformation(p R0, i 20, *i 0 R2, i 4, *i 0 R3) i .R1'
+    System::Call 'kernel32::CloseHandle(p R0)'
+    ${If} $R1 != 0
+    ${AndIf} $R2 != 0
+      StrCpy $Elevated 1
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Function DirectoryShow
+  ${If} $Elevated == 1
+    ReadEnvStr $R9 USERNAME
+    SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 "STR:$(FOR_THIS_ACCOUNT)"
+  ${EndIf}
+FunctionEnd
+
+Function FinishShow
+  ${If} $Elevated == 1
+    SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+    ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+  ${EndIf}
+FunctionEnd
 
 Section "$(SECTION_PROGRAM)" SecProgram
   SectionIn RO
