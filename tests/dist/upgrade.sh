@@ -12,21 +12,13 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
 e2e_begin "$1"
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" # no menu entries on this machine
-
-version=$(head -n 1 "$E2E_REPO/VERSION")
+source "$E2E_REPO/tests/dist/lib.sh"
 setup=$dist/Tapwick-$version-win64-setup.exe
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick'
+installed=$folder/Tapwick.exe
 mkdir -p "$E2E_DIR/zip"
 unzip -q -d "$E2E_DIR/zip" "$dist/Tapwick-$version-win64.zip"
 x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -O2 -municode -static \
     -o "$E2E_DIR/hold_open.exe" "$E2E_REPO/tests/dist/HoldOpen.cpp" || fail "cannot build hold_open.exe"
-
-unix_path_of() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
-folder=$(unix_path_of LOCALAPPDATA)/Programs/Tapwick
-installed=$folder/Tapwick.exe
-
-entry_version() { e2e_reg_values "$uninstall_key" | sed -n 's/^DisplayVersion REG_SZ //p'; }
 
 # install_silently: runs the installer with /S; its exit status in E2E_STATUS.
 install_silently() {
@@ -41,16 +33,6 @@ an_earlier_installation() {
     printf 'an earlier build' >>"$installed"
     cp "$installed" "$E2E_DIR/earlier-Tapwick.exe"
     e2e_reg_add "$uninstall_key" DisplayVersion REG_SZ 2.0.0
-}
-
-# tapwick_processes: how many Tapwick.exe processes run in this Wine prefix (other tests may run their
-# own in other prefixes).
-tapwick_processes() {
-    local pid count=0
-    for pid in $(pgrep -f -i 'tapwick\.exe' || true); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && count=$((count + 1))
-    done
-    echo "$count"
 }
 
 install_silently
