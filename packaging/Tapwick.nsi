@@ -213,7 +213,6 @@ Section "Uninstall"
   ${OrIf} ${FileExists} "$INSTDIR\LEIA-ME.txt"
   ${OrIf} ${FileExists} "$INSTDIR\LICENSE.txt"
     MessageBox MB_OK|MB_ICONSTOP "$(NOT_REMOVED)" /SD IDOK
-    SetErrorLevel 2
     Abort
   ${EndIf}
   Delete "$INSTDIR\uninstall.exe"
