@@ -72,6 +72,7 @@ cmp -s "$installed" "$E2E_DIR/earlier-Tapwick.exe" || fail "the held Tapwick.exe
 E2E_STATUS=0
 timeout 60 wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")" >>"$E2E_DIR/uninstall.out" 2>&1 || E2E_STATUS=$?
 [ "$E2E_STATUS" -ne 0 ] || fail "the uninstaller /S reported success with Tapwick.exe held open"
+note "with Tapwick.exe held open the uninstaller /S ended with status $E2E_STATUS"
 [ "$(entry_version)" = 2.0.0 ] || fail "the uninstaller removed its entry, though Tapwick.exe stays"
 [ -f "$folder/uninstall.exe" ] || fail "the uninstaller removed itself, though Tapwick.exe stays"
 
