@@ -8,7 +8,9 @@
 # the commit's time, and the zips are written in UTC, in a fixed order, without extra attributes.
 #
 # Signing: with TAPWICK_SIGN_PFX (a PFX file) and TAPWICK_SIGN_PASSWORD (its password) set, both exes
-# (before they are packed) and both installers are signed with osslsigncode; otherwise nothing is.
+# (before they are packed) and both installers are signed with osslsigncode; otherwise nothing is. With
+# TAPWICK_SIGN_TIMESTAMP_URL naming an RFC 3161 time-stamp server too, each signature is countersigned by
+# it, so that it stays valid after the certificate expires; such files differ from build to build.
 # The winget manifests point at TAPWICK_DOWNLOAD_URL/<file> (by default the GitHub release v<version>).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,10 +41,22 @@ else
     note "no TAPWICK_SIGN_PFX and TAPWICK_SIGN_PASSWORD: nothing is signed"
 fi
 
-sign_file() { # FILE: signed in place, dated at the commit's time
+# Without a time-stamp server the signature is dated at the commit's time, so that the same commit gives
+# the same signed bytes; with one, the server's countersignature dates it.
+dated=(-time "$epoch")
+if [ -n "${TAPWICK_SIGN_TIMESTAMP_URL:-}" ]; then
+    if [ -n "$sign" ]; then
+        dated=(-ts "$TAPWICK_SIGN_TIMESTAMP_URL")
+        note "time-stamping with $TAPWICK_SIGN_TIMESTAMP_URL"
+    else
+        note "TAPWICK_SIGN_TIMESTAMP_URL is set, but nothing is signed to time-stamp"
+    fi
+fi
+
+sign_file() { # FILE: signed in place
     [ -n "$sign" ] || return 0
     osslsigncode sign -pkcs12 "$TAPWICK_SIGN_PFX" -readpass "$pass_file" -h sha256 \
-        -n "Brookvane Tapwick" -time "$epoch" -in "$1" -out "$1.signed" >/dev/null
+        -n "Brookvane Tapwick" "${dated[@]}" -in "$1" -out "$1.signed" >/dev/null
     mv "$1.signed" "$1"
 }
 

@@ -27,7 +27,7 @@ for w in "${want[@]}"; do
       ;;
     dist)
       check git git; check makensis nsis; check zip zip; check unzip unzip; check osslsigncode osslsigncode
-      check openssl openssl
+      check openssl openssl; check python3 python3
       ;;
   esac
 done

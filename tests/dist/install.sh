@@ -8,10 +8,7 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
 e2e_begin "$1"
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" # no menu entries on this machine
-
-version=$(head -n 1 "$E2E_REPO/VERSION")
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick'
+source "$E2E_REPO/tests/dist/lib.sh"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 unzip -p "$dist/Tapwick-$version-win64.zip" Tapwick.exe >"$E2E_DIR/zip-Tapwick.exe"
 
@@ -24,10 +21,6 @@ for arch in win32 win64; do
         grep -qx "$line" <<<"$read_back" || fail "$setup: no \"$line\" in: $(grep -v '^MANIFEST' <<<"$read_back" | tr '\n' ';')"
     done
 done
-
-unix_path_of() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
-folder=$(unix_path_of LOCALAPPDATA)/Programs/Tapwick
-shortcut="$(unix_path_of APPDATA)/Microsoft/Windows/Start Menu/Programs/Brookvane Tapwick.lnk"
 
 timeout 120 wine "$dist/Tapwick-$version-win64-setup.exe" /S || fail "the installer /S ended with status $?"
 cmp -s "$folder/Tapwick.exe" "$E2E_DIR/zip-Tapwick.exe" || fail "no Tapwick.exe of the win64 zip in $folder: $(ls "$folder" 2>&1)"

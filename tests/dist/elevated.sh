@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The 64-bit installer's pages under Wine, which runs every program elevated: the directory page says that
+# Tapwick is installed for the account the installer runs as, and Finish starts no Tapwick (that copy
+# would run elevated too).
+#   tests/dist/elevated.sh BUILD_DIR [DIST_DIR]
+source "$(dirname "$0")/../e2e/lib.sh"
+dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
+e2e_begin "$1"
+source "$E2E_REPO/tests/dist/lib.sh"
+
+wine "$dist/Tapwick-$version-win64-setup.exe" >"$E2E_DIR/setup.out" 2>&1 &
+setup_pid=$!
+harness_track "$setup_pid"
+setup_window() { xdotool search --onlyvisible --pid "$setup_pid" --name 'Tapwick' 2>/dev/null | e2e_on_screen | head -n 1 | grep .; }
+e2e_wait "$E2E_WAIT_WINDOW_S" setup_window >/dev/null || fail "no installer window; $(e2e_scene "$setup_pid")"
+win=$(setup_window)
+title=$(xdotool getwindowname "$win")
+read -r x y w h < <(e2e_geometry "$win")
+e2e_pointer_to $((x + w / 2)) $((y + h / 2)) # keys go to the window under the pointer
+
+# page_shows TEXT: a shown control of the installer's window holds TEXT.
+page_shows() { e2e_inspect "$title" | grep ' visible=1 ' | grep -qF "$1"; }
+# next_page_to TEXT: Enter (the page's default button), until a page shows TEXT.
+next_page_to() {
+    e2e_key Return
+    e2e_wait 20 page_shows "$1"
+}
+
+next_page_to "Choose Components" || fail "no components page after the licence"
+next_page_to "Choose Install Location" || fail "no directory page after the components"
+page_shows "installs Tapwick for the account it runs as, $(wine cmd /c echo %USERNAME% 2>/dev/null | tr -d '\r')" ||
+    fail "the directory page does not say for which account it installs: $(e2e_inspect "$title" | grep ' visible=1 ')"
+next_page_to "Completing" || fail "no finish page after the installation"
+e2e_screenshot finish-page >/dev/null
+e2e_key Return
+e2e_wait_exit "$setup_pid" 30 || fail "the installer still runs after Finish"
+sleep 1
+[ "$(tapwick_processes)" -eq 0 ] || fail "Finish started Tapwick from the elevated installer"
+[ "$(entry_version)" = "$version" ] || fail "the uninstall entry says version \"$(entry_version)\""
+pass

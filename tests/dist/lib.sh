@@ -1,0 +1,24 @@
+# shellcheck shell=bash
+# What the installer tests under Wine share. Source it after the end-to-end helpers and e2e_begin:
+#   source "$(dirname "$0")/../e2e/lib.sh"; dist=...; e2e_begin "$1"; source "$(dirname "$0")/lib.sh"
+# It sets version, uninstall_key, folder (the installation folder as a Unix path) and shortcut.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d" # no menu entries on this machine
+
+version=$(head -n 1 "$E2E_REPO/VERSION")
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick'
+
+unix_path_of() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+folder=$(unix_path_of LOCALAPPDATA)/Programs/Tapwick
+shortcut="$(unix_path_of APPDATA)/Microsoft/Windows/Start Menu/Programs/Brookvane Tapwick.lnk"
+
+entry_version() { e2e_reg_values "$uninstall_key" | sed -n 's/^DisplayVersion REG_SZ //p'; }
+
+# tapwick_processes: how many Tapwick.exe processes run in this Wine prefix (other tests may run their
+# own in other prefixes).
+tapwick_processes() {
+    local pid count=0
+    for pid in $(pgrep -f -i 'tapwick\.exe' || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && count=$((count + 1))
+    done
+    echo "$count"
+}
