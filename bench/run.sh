@@ -4,7 +4,7 @@
 # left in build/bench/run/table.md with the raw figures beside it) in about ten minutes after the builds.
 # Each comparison runs in BENCH_ROUNDS interleaved rounds (default 5), Tapwick then the other program.
 #   bench/run.sh [WIN64_BUILD_DIR [WIN32_BUILD_DIR]]     (default build/win64 and build/win32)
-# BENCH_ONLY=timing measures the click timing and the cost of runs alone; BENCH_PERIODS (default
+# BENCH_ONLY names the sections to measure (default "size startup memory timing soak"; timing: the click timing and the cost of runs); BENCH_PERIODS (default
 # "200 20 1000") the periods timed; BENCH_BEFORE=WIN64_BUILD_DIR an earlier build whose Tapwick.exe clicks
 # first in each timing round, for a table of the two side by side (that build is not made here).
 set -euo pipefail
