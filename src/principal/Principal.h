@@ -12,6 +12,7 @@
 #include <string>
 
 struct ButtonEvent;
+struct MouseButton;
 
 class TfrmPrincipal : public TForm, public TOptionControls {
 public:
@@ -37,11 +38,14 @@ public:
 
     TTimer Timer1;
     TTimer Timer2;
+    // Watches the key of a run that lasts while its hotkey is held.
+    TTimer Timer3;
 
     // Event handlers.
     void RadioGroup1Click();
     void Timer1Timer();
     void Timer2Timer();
+    void Timer3Timer();
     void ckbIniciaWindowsClick();
     void Restaurar1Click();
     void Fechar1Click();
@@ -61,7 +65,12 @@ private:
     void PressButton();
     void ReleaseButton();
     void SendButton(const ButtonEvent& event);
+    void DeliverClicks(const MouseButton& button, int clicks);
+    void PutPointerBack();
     void FollowPointer();
+    bool& HeldFlag(ClickButton button);
+    void LastWhileKeyHeld(TShortCut hotkey);
+    [[nodiscard]] bool HeldKeyReleased();
     void WithholdClick();
 
     // Tray icon.
@@ -81,6 +90,7 @@ private:
     ClickButton FActiveButton = ClickButton::None;
     bool FLeftHeld = false;
     bool FRightHeld = false;
+    bool FMiddleHeld = false;
     std::int64_t FIntervalMs = 0;
     bool FSecondInstance = false;
     TPoint FClickPoint;
@@ -98,4 +108,8 @@ private:
     bool FTargetProtected = false;
     // The user has been told so in this run.
     bool FProtectedTold = false;
+    // Where the clicks of the event under way land, off the click point, in physical pixels.
+    TPoint FEventOffset;
+    // The virtual key whose release ends the run; 0 while the run does not depend on a key.
+    std::uint32_t FHeldKey = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The fifteen option controls that hold the running settings. The main window carries one set (the
+// The option controls that hold the running settings. The main window carries one set (the
 // running settings), the settings dialog a twin set under the same names.
 #include "platform/Controls.h"
 
@@ -21,6 +21,10 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
+    THotKey hokMiddle;                  // starts a run of middle clicks; 0: none
+    TRadioGroup rgCliquesPorVez;        // clicks each event gives: ClicksPerEvent
+    TEdit edtVariarPosicao;             // radius in pixels at 100 % around which each event lands; 0: none
+    TCheckBox ckbSoEnquantoPressionada; // a run started by a hotkey lasts while that key is held
 };
 
 // Interval modes: the items of RadioGroup1.
@@ -30,3 +34,7 @@ constexpr int Fast = 1;
 constexpr int Hold = 2;
 constexpr int Advanced = 3;
 } // namespace IntervalMode
+
+// The clicks each event of a clicking run gives, from the items of rgCliquesPorVez ("Simples", "Duplo",
+// "Triplo"): 1 to 3, and 1 while no item is chosen.
+[[nodiscard]] int ClicksPerEvent(const TOptionControls& options);

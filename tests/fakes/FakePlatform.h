@@ -17,7 +17,9 @@ struct FakePlatform {
     FakeProcesses processes;
     FakeShell shell;
     FakeApplication app;
-    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, clock};
+    // A fixed seed: a test that fails fails the same way every time.
+    SeededRandom random{20260517};
+    TPlatform platform{app, desktop, hotkeys, registry, processes, shell, dialogs, clock, random};
 };
 
 // A main window on the fakes, its window attached, not yet created (FormCreate not run).

@@ -4,6 +4,7 @@
 #include "principal/engine/ClickLimit.h"
 #include "principal/engine/ClientPoint.h"
 #include "principal/engine/Pointer.h"
+#include "principal/engine/RandomOffset.h"
 
 namespace {
 // A window with any of these takes clicks as system input even when it is in front.
@@ -34,30 +35,68 @@ void TfrmPrincipal::ResolveTarget() {
 
 void TfrmPrincipal::SendButton(const ButtonEvent& event) {
     IDesktop& desktop = platform_.desktop;
+    const bool offset = FEventOffset != TPoint{};
     if (FRealInput) {
-        // The event acts where the pointer is: with the fixed pointer it goes back to the click point first.
-        if (event.press && ckbFixaPonteiro.Checked())
-            desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
-        desktop.MouseEvent(event.inputFlags, FClickPoint.X, FClickPoint.Y);
+        // The event acts where the pointer is: with the fixed pointer, or to land off the click point, it
+        // goes there first.
+        const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
+        if (event.press && (ckbFixaPonteiro.Checked() || offset))
+            desktop.SetCursorPos(at.X, at.Y);
+        desktop.MouseEvent(event.inputFlags, at.X, at.Y);
         return;
     }
     // Button messages carry the target's own client coordinates: the locked point in background mode,
     // otherwise the click point as it lies in the target at this moment.
-    const TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint
-                          ? *FLockedPoint
-                          : ClientPoint(desktop, FTargetWnd, FClickPoint);
+    TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint ? *FLockedPoint
+                                                              : ClientPoint(desktop, FTargetWnd, FClickPoint);
+    if (offset)
+        at = MovedInsideClient(desktop, FTargetWnd, at, FEventOffset);
     desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
 }
 
 void TfrmPrincipal::DoClick() {
     if (FActiveButton != ClickButton::None) {
-        SendButton(EventsOf(FActiveButton).down);
-        platform_.desktop.Pause(15);
-        SendButton(EventsOf(FActiveButton).up);
+        IDesktop& desktop = platform_.desktop;
+        FEventOffset =
+            RandomOffset(platform_.random, PositionRadius(edtVariarPosicao, desktop.MonitorDpi(FClickPoint)));
+        DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
+        PutPointerBack();
+        FEventOffset = {};
     }
     if (CountClick(edtLimiteCliques, FClickCount))
         SetClickMode("");
     FollowPointer();
+}
+
+// Full clicks at one point, each press and release and each gap 15 ms, well within the double-click
+// time. As the system does with real input for a window whose class asks for double-clicks, the second
+// press goes as the double-click message; the third starts over as a plain press.
+void TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
+    IDesktop& desktop = platform_.desktop;
+    const bool doubleClicks =
+        clicks > 1 && !FRealInput && (desktop.GetClassStyle(FTargetWnd) & ClassStyle::DblClks) != 0;
+    for (int i = 0; i < clicks; ++i) {
+        if (i > 0)
+            desktop.Pause(15);
+        ButtonEvent press = button.down;
+        if (i == 1 && doubleClicks)
+            press.message = button.doubleClickMessage;
+        SendButton(press);
+        desktop.Pause(15);
+        SendButton(button.up);
+    }
+}
+
+// A click moved off the click point by system input took the pointer there: it goes back, unless the
+// user moved it meanwhile, so that a run's point never wanders.
+void TfrmPrincipal::PutPointerBack() {
+    if (!FRealInput || FEventOffset == TPoint{})
+        return;
+    IDesktop& desktop = platform_.desktop;
+    TPoint now;
+    if (desktop.GetCursorPos(now) &&
+        now == TPoint{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y})
+        desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
 }
 
 void TfrmPrincipal::FollowPointer() {
@@ -68,7 +107,7 @@ void TfrmPrincipal::FollowPointer() {
 void TfrmPrincipal::PressButton() {
     if (FActiveButton != ClickButton::None) {
         SendButton(EventsOf(FActiveButton).down);
-        (FActiveButton == ClickButton::Left ? FLeftHeld : FRightHeld) = true;
+        HeldFlag(FActiveButton) = true;
     }
     // A limit reached here stops the run, which releases the button just pressed.
     if (CountClick(edtLimiteCliques, FClickCount))
@@ -80,6 +119,13 @@ void TfrmPrincipal::ReleaseButton() {
         SendButton(LeftButton.up);
     if (FRightHeld)
         SendButton(RightButton.up);
+    if (FMiddleHeld)
+        SendButton(MiddleButton.up);
     FLeftHeld = false;
     FRightHeld = false;
+    FMiddleHeld = false;
+}
+
+bool& TfrmPrincipal::HeldFlag(ClickButton button) {
+    return button == ClickButton::Left ? FLeftHeld : button == ClickButton::Right ? FRightHeld : FMiddleHeld;
 }
