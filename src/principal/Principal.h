@@ -66,7 +66,7 @@ private:
     void ReleaseButton();
     void SendButton(const ButtonEvent& event);
     void DeliverClicks(const MouseButton& button, int clicks);
-    void PutPointerBack();
+    [[nodiscard]] bool PutPointerBack();
     void FollowPointer();
     bool& HeldFlag(ClickButton button);
     void LastWhileKeyHeld(TShortCut hotkey);

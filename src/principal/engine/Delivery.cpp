@@ -55,17 +55,19 @@ void TfrmPrincipal::SendButton(const ButtonEvent& event) {
 }
 
 void TfrmPrincipal::DoClick() {
+    bool pointerPutBack = false;
     if (FActiveButton != ClickButton::None) {
         IDesktop& desktop = platform_.desktop;
         FEventOffset =
             RandomOffset(platform_.random, PositionRadius(edtVariarPosicao, desktop.MonitorDpi(FClickPoint)));
         DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
-        PutPointerBack();
+        pointerPutBack = PutPointerBack();
         FEventOffset = {};
     }
     if (CountClick(edtLimiteCliques, FClickCount))
         SetClickMode("");
-    FollowPointer();
+    if (!pointerPutBack)
+        FollowPointer();
 }
 
 // Full clicks at one point, each press and release and each gap 15 ms, well within the double-click
@@ -88,15 +90,19 @@ void TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
 }
 
 // A click moved off the click point by system input took the pointer there: it goes back, unless the
-// user moved it meanwhile, so that a run's point never wanders.
-void TfrmPrincipal::PutPointerBack() {
+// user moved it meanwhile, and the click point stays, so that a run's point never wanders. The point
+// is not read again after the move back: the system may still report the pointer where the click took
+// it. True when the pointer went back; false when the user moved it, and the click point follows.
+bool TfrmPrincipal::PutPointerBack() {
     if (!FRealInput || FEventOffset == TPoint{})
-        return;
+        return false;
     IDesktop& desktop = platform_.desktop;
+    const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
     TPoint now;
-    if (desktop.GetCursorPos(now) &&
-        now == TPoint{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y})
-        desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
+    if (!desktop.GetCursorPos(now) || (now != at && now != FClickPoint))
+        return false;
+    desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
+    return true;
 }
 
 void TfrmPrincipal::FollowPointer() {
