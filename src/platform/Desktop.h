@@ -28,11 +28,19 @@ public:
     // The innermost window at a screen point, or None.
     virtual WindowHandle WindowFromPoint(TPoint point) = 0;
     virtual std::uint32_t GetWindowStyle(WindowHandle window) = 0;
+    // The style bits of the window's class (ClassStyle).
+    virtual std::uint32_t GetClassStyle(WindowHandle window) = 0;
     // The outer rectangle (frame and title bar included) in screen coordinates.
     virtual TRect GetWindowRect(WindowHandle window) = 0;
     // The screen position of the top-left corner of the window's client area.
     virtual TPoint ClientOrigin(WindowHandle window) = 0;
+    // The client area in the window's own client coordinates: (0, 0) to its width and height.
+    virtual TRect GetClientRect(WindowHandle window) = 0;
     virtual TWindowDpi WindowDpi(WindowHandle window) = 0;
+    // The pixels per inch of the monitor that holds a screen point (96 at 100 %).
+    virtual int MonitorDpi(TPoint point) = 0;
+    // Whether a key (a virtual-key code) is down at this moment.
+    virtual bool IsKeyDown(std::uint32_t virtualKey) = 0;
     virtual WindowHandle GetForegroundWindow() = 0;
     // One synthesized button event at the pointer's position (no move flag).
     virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;

@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HotKeySystem.h"
+#include "platform/Random.h"
 #include "platform/RegistryStore.h"
 #include "platform/SessionClaims.h"
 #include "platform/Shell.h"
@@ -18,6 +19,7 @@ struct TPlatform {
     IShell& shell;
     IDialogs& dialogs;
     ITimerScheduler& timers;
+    IRandomSource& random = SystemRandom();
 };
 
 // Runs an entry from the message loop: an error ends it and is reported by the default error box.

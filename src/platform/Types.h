@@ -28,6 +28,10 @@ constexpr std::uint32_t LButtonUp = 0x0202;
 constexpr std::uint32_t LButtonDblClk = 0x0203;
 constexpr std::uint32_t RButtonDown = 0x0204;
 constexpr std::uint32_t RButtonUp = 0x0205;
+constexpr std::uint32_t RButtonDblClk = 0x0206;
+constexpr std::uint32_t MButtonDown = 0x0207;
+constexpr std::uint32_t MButtonUp = 0x0208;
+constexpr std::uint32_t MButtonDblClk = 0x0209;
 constexpr std::uint32_t SysCommand = 0x0112;
 constexpr std::uint32_t HotKey = 0x0312;
 constexpr std::uint32_t TrayIcon = User + 1;
@@ -39,6 +43,7 @@ constexpr std::uint32_t TaskbarCreated = 0xFFFF0001;
 namespace MouseKey {
 constexpr std::uint32_t LButton = 0x0001;
 constexpr std::uint32_t RButton = 0x0002;
+constexpr std::uint32_t MButton = 0x0010;
 } // namespace MouseKey
 
 // Flags of a synthesized mouse event.
@@ -47,6 +52,8 @@ constexpr std::uint32_t LeftDown = 0x0002;
 constexpr std::uint32_t LeftUp = 0x0004;
 constexpr std::uint32_t RightDown = 0x0008;
 constexpr std::uint32_t RightUp = 0x0010;
+constexpr std::uint32_t MiddleDown = 0x0020;
+constexpr std::uint32_t MiddleUp = 0x0040;
 constexpr std::uint32_t Absolute = 0x8000;
 } // namespace MouseEventFlag
 
@@ -56,6 +63,12 @@ constexpr std::uint32_t MaximizeBox = 0x00010000;
 constexpr std::uint32_t MinimizeBox = 0x00020000;
 constexpr std::uint32_t SysMenu = 0x00080000;
 } // namespace Style
+
+// Window class style bits (GCL_STYLE).
+namespace ClassStyle {
+// The class's windows are told of double-clicks: the system turns a quick second press into *DBLCLK.
+constexpr std::uint32_t DblClks = 0x0008;
+} // namespace ClassStyle
 
 // Modifier flags of a system hotkey registration.
 namespace ModFlag {

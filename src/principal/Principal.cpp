@@ -2,11 +2,12 @@
 #include "principal/Principal.h"
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
-    : Timer1(platform.timers), Timer2(platform.timers), platform_(platform) {
+    : Timer1(platform.timers), Timer2(platform.timers), Timer3(platform.timers), platform_(platform) {
     RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
     ckbIniciaWindows.OnClick = [this] { ckbIniciaWindowsClick(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
+    Timer3.OnTimer = [this] { Timer3Timer(); };
     bbtConfiguracoes.OnClick = [this] { bbtConfiguracoesClick(); };
     bbtSair.OnClick = [this] { bbtSairClick(); };
     bbtSobre.OnClick = [this] { bbtSobreClick(); };

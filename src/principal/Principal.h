@@ -13,6 +13,7 @@
 #include <string>
 
 struct ButtonEvent;
+struct MouseButton;
 
 class TfrmPrincipal : public TForm, public TOptionControls {
 public:
@@ -38,11 +39,14 @@ public:
 
     TTimer Timer1;
     TTimer Timer2;
+    // Watches the key of a run that lasts while its hotkey is held.
+    TTimer Timer3;
 
     // Event handlers.
     void RadioGroup1Click();
     void Timer1Timer();
     void Timer2Timer();
+    void Timer3Timer();
     void ckbIniciaWindowsClick();
     void Restaurar1Click();
     void Fechar1Click();
@@ -63,10 +67,15 @@ private:
     void ReleaseButton();
     bool SendButton(const ButtonEvent& event);
     void ReadClickPoint();
+    [[nodiscard]] bool DeliverClicks(const MouseButton& button, int clicks);
+    [[nodiscard]] bool PutPointerBack();
     void FollowPointer();
+    bool& HeldFlag(ClickButton button);
+    void LastWhileKeyHeld(TShortCut hotkey);
+    [[nodiscard]] bool HeldKeyReleased();
     void WithholdClick();
     // Shows a message of the run control, unless one of its boxes is open already; false then.
-    bool ShowRunMessage(const char* text);
+    bool ShowRunMessage(const std::string& text);
 
     // Tray icon.
     void MinimizeToTray();
@@ -85,6 +94,7 @@ private:
     ClickButton FActiveButton = ClickButton::None;
     bool FLeftHeld = false;
     bool FRightHeld = false;
+    bool FMiddleHeld = false;
     std::int64_t FIntervalMs = 0;
     bool FSecondInstance = false;
     TPoint FClickPoint;
@@ -105,4 +115,8 @@ private:
     // The pointer could not be read at the last try (the secure desktop is up): FClickPoint is an old one.
     bool FPointerLost = false;
     SingleBox FRunBox;
+    // Where the clicks of the event under way land, off the click point, in physical pixels.
+    TPoint FEventOffset;
+    // The virtual key whose release ends the run; 0 while the run does not depend on a key.
+    std::uint32_t FHeldKey = 0;
 };

@@ -40,9 +40,10 @@ void TfrmPrincipal::RemoveTrayIcon() {
 // is there.
 void TfrmPrincipal::SetTrayIconMode(ClickButton button) {
     IShell& shell = platform_.shell;
-    const IconResource icon = button == ClickButton::Left    ? IconResource::LeftRun
-                              : button == ClickButton::Right ? IconResource::RightRun
-                                                             : IconResource::Idle;
+    const IconResource icon = button == ClickButton::Left     ? IconResource::LeftRun
+                              : button == ClickButton::Right  ? IconResource::RightRun
+                              : button == ClickButton::Middle ? IconResource::MiddleRun
+                                                              : IconResource::Idle;
     shell.SetApplicationIcon(shell.LoadIcon(icon));
     FTrayData.hIcon = shell.ApplicationIcon();
     shell.NotifyIcon(NotifyOp::Modify, FTrayData);

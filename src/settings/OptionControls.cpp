@@ -3,7 +3,15 @@
 #include "settings/OptionRows.h"
 
 TOptionControls::TOptionControls()
-    : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}) {
+    : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}),
+      rgCliquesPorVez({"Simples", "Duplo", "Triplo"}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
+    rgCliquesPorVez.SetItemIndex(0);
+    edtVariarPosicao.SetText("0");
+    edtVariarPosicao.MaxLength = 3;
+}
+
+int ClicksPerEvent(const TOptionControls& options) {
+    return options.rgCliquesPorVez.ItemIndex() < 0 ? 1 : options.rgCliquesPorVez.ItemIndex() + 1;
 }

@@ -22,6 +22,10 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
+    THotKey hokMiddle;                  // starts a run of middle clicks; 0: none
+    TRadioGroup rgCliquesPorVez;        // clicks each event gives: ClicksPerEvent
+    TEdit edtVariarPosicao;             // radius in pixels at 100 % around which each event lands; 0: none
+    TCheckBox ckbSoEnquantoPressionada; // a run started by a hotkey lasts while that key is held
 };
 
 // Interval modes: the items of RadioGroup1.
@@ -31,3 +35,7 @@ constexpr int Fast = 1;
 constexpr int Hold = 2;
 constexpr int Advanced = 3;
 } // namespace IntervalMode
+
+// The clicks each event of a clicking run gives, from the items of rgCliquesPorVez ("Simples", "Duplo",
+// "Triplo"): 1 to 3, and 1 while no item is chosen.
+[[nodiscard]] int ClicksPerEvent(const TOptionControls& options);

@@ -8,6 +8,13 @@
 inline constexpr std::int64_t MinClickPeriodMs = 20;
 inline constexpr std::int64_t MinRepressPeriodMs = 1000;
 
+// The least advanced period for events of that many clicks (1 to 3): several clicks take 15 ms for each
+// press and each gap between them, 30 x clicks - 15 ms, and 15 ms more leave room for a late event, so
+// that one event's clicks end before the next begins. One click keeps 20.
+[[nodiscard]] constexpr std::int64_t LeastClickPeriodMs(int clicksPerEvent) {
+    return clicksPerEvent <= 1 ? MinClickPeriodMs : 30 * clicksPerEvent;
+}
+
 // Hours, minutes and seconds. A field that is not a number raises EConvertError.
 [[nodiscard]] std::int64_t RepressPeriodMs(const TOptionControls& options);
 // Hours, minutes, seconds and milliseconds.

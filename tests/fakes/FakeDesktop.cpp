@@ -52,6 +52,23 @@ std::uint32_t FakeDesktop::GetWindowStyle(WindowHandle window) {
     return 0;
 }
 
+std::uint32_t FakeDesktop::GetClassStyle(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window)
+            return w.classStyle;
+    return 0;
+}
+
+TRect FakeDesktop::GetClientRect(WindowHandle window) {
+    for (auto& w : windows_)
+        if (w.handle == window) {
+            if (w.clientSize != TPoint{})
+                return {0, 0, w.clientSize.X, w.clientSize.Y};
+            return {0, 0, w.rect.Right - w.clientOrigin.X, w.rect.Bottom - w.clientOrigin.Y};
+        }
+    return {};
+}
+
 TRect FakeDesktop::GetWindowRect(WindowHandle window) {
     for (auto& w : windows_)
         if (w.handle == window)
@@ -94,6 +111,12 @@ bool FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, 
     }
     log.push_back(sent);
     return true;
+}
+
+void FakeDesktop::Pause(std::uint32_t ms) {
+    clock_.Busy(ms);
+    if (duringPause)
+        duringPause();
 }
 
 IntegrityRank FakeDesktop::CompareIntegrity(WindowHandle window) {

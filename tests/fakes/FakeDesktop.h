@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 struct FakeWindow {
@@ -18,6 +19,10 @@ struct FakeWindow {
     IntegrityRank integrity = IntegrityRank::Equal; // its process's level against the program's
     bool deniesMessages = false;                    // the system refuses messages to it: access denied
     TWindowDpi dpi{};                               // as the system reports it; {0, 0}: cannot tell
+    std::uint32_t classStyle = 0;
+    // The client area's width and height in the window's own coordinates; {0, 0}: from the client
+    // origin to the outer rectangle's bottom-right corner.
+    TPoint clientSize{};
 };
 
 struct DeliveredEvent {
@@ -44,6 +49,12 @@ public:
     void MovePointer(TPoint at) { pointer_ = at; }
     TPoint Pointer() const { return pointer_; }
     void SetPointerReadable(bool readable) { pointerReadable_ = readable; }
+    // The DPI of every monitor.
+    int monitorDpi = 96;
+    // The virtual-key codes held down.
+    std::set<std::uint32_t> keysDown;
+    // Runs at the end of each pause, as the user would act meanwhile.
+    std::function<void()> duringPause;
 
     std::vector<DeliveredEvent> log;
     // Messages sent to a hung window: each blocked for hungWaitMs and was given up.
@@ -55,14 +66,18 @@ public:
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
+    std::uint32_t GetClassStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;
     TPoint ClientOrigin(WindowHandle window) override;
+    TRect GetClientRect(WindowHandle window) override;
     TWindowDpi WindowDpi(WindowHandle window) override;
+    int MonitorDpi(TPoint) override { return monitorDpi; }
+    bool IsKeyDown(std::uint32_t virtualKey) override { return keysDown.contains(virtualKey); }
     WindowHandle GetForegroundWindow() override { return foreground_; }
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     bool SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
-    void Pause(std::uint32_t ms) override { clock_.Busy(ms); }
+    void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;
 
 private:

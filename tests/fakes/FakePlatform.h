@@ -18,7 +18,9 @@ struct FakePlatform {
     FakeSessionClaims claims;
     FakeShell shell;
     FakeApplication app;
-    TPlatform platform{app, desktop, hotkeys, registry, claims, shell, dialogs, clock};
+    // A fixed seed: a test that fails fails the same way every time.
+    SeededRandom random{20260517};
+    TPlatform platform{app, desktop, hotkeys, registry, claims, shell, dialogs, clock, random};
 
     // Another copy of this logon session holds slot 1, so that this one takes slot 2.
     void FirstSlotHeldElsewhere() { claims.held.insert(kSlotClaimNames[0]); }

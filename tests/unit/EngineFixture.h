@@ -43,6 +43,7 @@ struct Engine {
 
     void Left() { form.WMHotKey(1); }
     void Right() { form.WMHotKey(2); }
+    void Middle() { form.WMHotKey(4); }
     void Stop() { form.WMHotKey(3); }
     void Run(std::int64_t ms) { m.clock.Advance(ms); }
 
@@ -51,6 +52,7 @@ struct Engine {
 
     // "1000 +L 300,200": a left press by system input with the click point (dx, dy) it carried;
     // "215 -R msg 42,29": a right release message with the client point of its lParam;
+    // "230 *L msg 42,29": a left double-click message; M stands for the middle button;
     // "400 cursor 300,200": the pointer was placed.
     static std::string Describe(const DeliveredEvent& e) {
         auto pair = [](std::int32_t x, std::int32_t y) {
@@ -73,6 +75,12 @@ struct Engine {
             case MouseEventFlag::Absolute | MouseEventFlag::RightUp:
                 text += "-R";
                 break;
+            case MouseEventFlag::Absolute | MouseEventFlag::MiddleDown:
+                text += "+M";
+                break;
+            case MouseEventFlag::Absolute | MouseEventFlag::MiddleUp:
+                text += "-M";
+                break;
             default:
                 text += "?" + std::to_string(e.code);
             }
@@ -90,6 +98,21 @@ struct Engine {
             break;
         case Msg::RButtonUp:
             text += "-R";
+            break;
+        case Msg::MButtonDown:
+            text += "+M";
+            break;
+        case Msg::MButtonUp:
+            text += "-M";
+            break;
+        case Msg::LButtonDblClk: // a press the target takes for the second of a double-click
+            text += "*L";
+            break;
+        case Msg::RButtonDblClk:
+            text += "*R";
+            break;
+        case Msg::MButtonDblClk:
+            text += "*M";
             break;
         default:
             text += "?" + std::to_string(e.code);
@@ -111,9 +134,12 @@ struct Engine {
         for (const auto& e : desktop.log) {
             if (e.kind == DeliveredEvent::CursorSet)
                 continue;
-            const bool press = e.kind == DeliveredEvent::Input
-                                   ? (e.code & (MouseEventFlag::LeftDown | MouseEventFlag::RightDown)) != 0
-                                   : e.code == Msg::LButtonDown || e.code == Msg::RButtonDown;
+            constexpr std::uint32_t downs =
+                MouseEventFlag::LeftDown | MouseEventFlag::RightDown | MouseEventFlag::MiddleDown;
+            const bool press =
+                e.kind == DeliveredEvent::Input
+                    ? (e.code & downs) != 0
+                    : e.code != Msg::LButtonUp && e.code != Msg::RButtonUp && e.code != Msg::MButtonUp;
             if (press == presses)
                 out.push_back(e.time);
         }

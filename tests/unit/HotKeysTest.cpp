@@ -164,3 +164,44 @@ TEST(SetupHotKeys, AShiftedKeyTheFirstCopyAlreadyHoldsIsRefused) {
     EXPECT_EQ(w.form->hokRight.HotKey(), Ctrl | F8);
     EXPECT_EQ(w.form->hokCancel.HotKey(), Shift | F10);
 }
+
+TEST(SetupHotKeys, TheMiddleRunsKeyIsTheFourthAndGoesLikeTheOthers) {
+    constexpr TShortCut F7 = 0x76;
+    {
+        SCOPED_TRACE("registered as 4, started by it, given back with the others");
+        StartingWindow w(Slot::First, F8, F9, F10);
+        w.form->hokMiddle.SetHotKey(F7);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls.back(), Register(4, 0, F7));
+        w.form->WMHotKey(4);
+        EXPECT_EQ(w.form->lblStatus.Caption(), " Status: clique do meio ativado");
+        w.hotkeys.calls.clear();
+        w.form->FormDestroy();
+        EXPECT_EQ(w.hotkeys.calls,
+                  (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3", "unregister 4"}));
+    }
+    {
+        SCOPED_TRACE("shifted with a second copy's borrowed keys");
+        StartingWindow w(Slot::SecondFallingBack, F8, F9, F10);
+        w.form->hokMiddle.SetHotKey(F7);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls.back(), Register(4, ModFlag::Shift, F7));
+        EXPECT_EQ(w.form->hokMiddle.HotKey(), Shift | F7);
+    }
+    {
+        SCOPED_TRACE("refused and reported");
+        StartingWindow w(Slot::First, F8, F9, F10);
+        w.form->hokMiddle.SetHotKey(F7);
+        w.hotkeys.takenByOthers.insert({0, F7});
+        w.Create();
+        EXPECT_EQ(w.dialogs.Messages(), std::vector<std::string>{"Erro criar tecla de atalho F7"});
+    }
+    {
+        SCOPED_TRACE("empty by default: nothing registered, nothing said");
+        StartingWindow w(Slot::SecondFallingBack, F8, F9, F10);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.registered.size(), 3u);
+        EXPECT_TRUE(w.dialogs.shown.empty());
+        EXPECT_EQ(w.form->hokMiddle.HotKey(), 0);
+    }
+}

@@ -31,6 +31,10 @@ std::uint32_t Win32Desktop::GetWindowStyle(WindowHandle window) {
     return static_cast<std::uint32_t>(GetWindowLongW(ToHwnd(window), GWL_STYLE));
 }
 
+std::uint32_t Win32Desktop::GetClassStyle(WindowHandle window) {
+    return static_cast<std::uint32_t>(GetClassLongPtrW(ToHwnd(window), GCL_STYLE));
+}
+
 TRect Win32Desktop::GetWindowRect(WindowHandle window) {
     RECT r{};
     ::GetWindowRect(ToHwnd(window), &r);
@@ -43,8 +47,24 @@ TPoint Win32Desktop::ClientOrigin(WindowHandle window) {
     return {origin.x, origin.y};
 }
 
+TRect Win32Desktop::GetClientRect(WindowHandle window) {
+    RECT r{};
+    ::GetClientRect(ToHwnd(window), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
 TWindowDpi Win32Desktop::WindowDpi(WindowHandle window) {
     return DpiOfAnyWindow(ToHwnd(window));
+}
+
+int Win32Desktop::MonitorDpi(TPoint point) {
+    return static_cast<int>(DpiAtPoint({point.X, point.Y}));
+}
+
+// The state at this moment, not the one the last message of this thread saw: the key is held in
+// another program.
+bool Win32Desktop::IsKeyDown(std::uint32_t virtualKey) {
+    return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
 }
 
 WindowHandle Win32Desktop::GetForegroundWindow() {

@@ -11,9 +11,13 @@ public:
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
+    std::uint32_t GetClassStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;
     TPoint ClientOrigin(WindowHandle window) override;
+    TRect GetClientRect(WindowHandle window) override;
     TWindowDpi WindowDpi(WindowHandle window) override;
+    int MonitorDpi(TPoint point) override;
+    bool IsKeyDown(std::uint32_t virtualKey) override;
     WindowHandle GetForegroundWindow() override;
     void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     // Waits at most about a second for a window that does not answer.

@@ -15,17 +15,33 @@ struct ButtonEvent {
 struct MouseButton {
     ButtonEvent down;
     ButtonEvent up;
+    // The message the system makes of a quick second press for a window whose class asks for it.
+    std::uint32_t doubleClickMessage;
 };
 
 inline constexpr MouseButton LeftButton{
     {MouseEventFlag::Absolute | MouseEventFlag::LeftDown, Msg::LButtonDown, MouseKey::LButton, true},
-    {MouseEventFlag::Absolute | MouseEventFlag::LeftUp, Msg::LButtonUp, MouseKey::LButton, false}};
+    {MouseEventFlag::Absolute | MouseEventFlag::LeftUp, Msg::LButtonUp, MouseKey::LButton, false},
+    Msg::LButtonDblClk};
 
 inline constexpr MouseButton RightButton{
     {MouseEventFlag::Absolute | MouseEventFlag::RightDown, Msg::RButtonDown, MouseKey::RButton, true},
-    {MouseEventFlag::Absolute | MouseEventFlag::RightUp, Msg::RButtonUp, MouseKey::RButton, false}};
+    {MouseEventFlag::Absolute | MouseEventFlag::RightUp, Msg::RButtonUp, MouseKey::RButton, false},
+    Msg::RButtonDblClk};
+
+inline constexpr MouseButton MiddleButton{
+    {MouseEventFlag::Absolute | MouseEventFlag::MiddleDown, Msg::MButtonDown, MouseKey::MButton, true},
+    {MouseEventFlag::Absolute | MouseEventFlag::MiddleUp, Msg::MButtonUp, MouseKey::MButton, false},
+    Msg::MButtonDblClk};
 
 // The events of a run's button; only asked for a run that has one.
 inline const MouseButton& EventsOf(ClickButton button) {
-    return button == ClickButton::Right ? RightButton : LeftButton;
+    switch (button) {
+    case ClickButton::Right:
+        return RightButton;
+    case ClickButton::Middle:
+        return MiddleButton;
+    default:
+        return LeftButton;
+    }
 }

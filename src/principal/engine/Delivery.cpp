@@ -3,6 +3,7 @@
 #include "principal/engine/ButtonEvents.h"
 #include "principal/engine/ClickLimit.h"
 #include "principal/engine/ClientPoint.h"
+#include "principal/engine/RandomOffset.h"
 
 namespace {
 // A window with any of these takes clicks as system input even when it is in front.
@@ -35,34 +36,82 @@ void TfrmPrincipal::ResolveTarget() {
 // False when the system refused a button message: the target is shielded from this program.
 bool TfrmPrincipal::SendButton(const ButtonEvent& event) {
     IDesktop& desktop = platform_.desktop;
+    const bool offset = FEventOffset != TPoint{};
     if (FRealInput) {
-        // The event acts where the pointer is: with the fixed pointer it goes back to the click point first.
-        if (event.press && ckbFixaPonteiro.Checked())
-            desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
-        desktop.MouseEvent(event.inputFlags, FClickPoint.X, FClickPoint.Y);
+        // The event acts where the pointer is: with the fixed pointer, or to land off the click point, it
+        // goes there first.
+        const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
+        if (event.press && (ckbFixaPonteiro.Checked() || offset))
+            desktop.SetCursorPos(at.X, at.Y);
+        desktop.MouseEvent(event.inputFlags, at.X, at.Y);
         return true;
     }
     // Button messages carry the target's own client coordinates: the locked point in background mode,
     // otherwise the click point as it lies in the target at this moment.
-    const TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint
-                          ? *FLockedPoint
-                          : ClientPoint(desktop, FTargetWnd, FClickPoint);
+    TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint ? *FLockedPoint
+                                                              : ClientPoint(desktop, FTargetWnd, FClickPoint);
+    if (offset)
+        at = MovedInsideClient(desktop, FTargetWnd, at, FEventOffset);
     return desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
 }
 
 // A refused press goes no further: it is withheld like any click to a shielded window.
 void TfrmPrincipal::DoClick() {
+    bool pointerPutBack = false;
     if (FActiveButton != ClickButton::None) {
-        if (!SendButton(EventsOf(FActiveButton).down)) {
+        IDesktop& desktop = platform_.desktop;
+        FEventOffset =
+            RandomOffset(platform_.random, PositionRadius(edtVariarPosicao, desktop.MonitorDpi(FClickPoint)));
+        const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
+        pointerPutBack = PutPointerBack();
+        FEventOffset = {};
+        if (!delivered) {
             WithholdClick();
             return;
         }
-        platform_.desktop.Pause(15);
-        SendButton(EventsOf(FActiveButton).up);
     }
     if (CountClick(edtLimiteCliques, FClickCount))
         SetClickMode("");
-    FollowPointer();
+    if (!pointerPutBack)
+        FollowPointer();
+}
+
+// Full clicks at one point, each press and release and each gap 15 ms, well within the double-click
+// time. As the system does with real input for a window whose class asks for double-clicks, the second
+// press goes as the double-click message; the third starts over as a plain press. False when the system
+// refused the first press: nothing more goes.
+bool TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
+    IDesktop& desktop = platform_.desktop;
+    const bool doubleClicks =
+        clicks > 1 && !FRealInput && (desktop.GetClassStyle(FTargetWnd) & ClassStyle::DblClks) != 0;
+    for (int i = 0; i < clicks; ++i) {
+        if (i > 0)
+            desktop.Pause(15);
+        ButtonEvent press = button.down;
+        if (i == 1 && doubleClicks)
+            press.message = button.doubleClickMessage;
+        if (!SendButton(press) && i == 0)
+            return false;
+        desktop.Pause(15);
+        SendButton(button.up);
+    }
+    return true;
+}
+
+// A click moved off the click point by system input took the pointer there: it goes back, unless the
+// user moved it meanwhile, and the click point stays, so that a run's point never wanders. The point
+// is not read again after the move back: the system may still report the pointer where the click took
+// it. True when the pointer went back; false when the user moved it, and the click point follows.
+bool TfrmPrincipal::PutPointerBack() {
+    if (!FRealInput || FEventOffset == TPoint{})
+        return false;
+    IDesktop& desktop = platform_.desktop;
+    const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
+    TPoint now;
+    if (!desktop.GetCursorPos(now) || (now != at && now != FClickPoint))
+        return false;
+    desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
+    return true;
 }
 
 // Where the pointer cannot be read the point stays where it was, and no click goes until it can be.
@@ -87,7 +136,7 @@ void TfrmPrincipal::PressButton() {
             WithholdClick();
             return;
         }
-        (FActiveButton == ClickButton::Left ? FLeftHeld : FRightHeld) = true;
+        HeldFlag(FActiveButton) = true;
     }
     // A limit reached here stops the run, which releases the button just pressed.
     if (CountClick(edtLimiteCliques, FClickCount))
@@ -99,6 +148,13 @@ void TfrmPrincipal::ReleaseButton() {
         SendButton(LeftButton.up);
     if (FRightHeld)
         SendButton(RightButton.up);
+    if (FMiddleHeld)
+        SendButton(MiddleButton.up);
     FLeftHeld = false;
     FRightHeld = false;
+    FMiddleHeld = false;
+}
+
+bool& TfrmPrincipal::HeldFlag(ClickButton button) {
+    return button == ClickButton::Left ? FLeftHeld : button == ClickButton::Right ? FRightHeld : FMiddleHeld;
 }

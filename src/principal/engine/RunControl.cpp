@@ -24,6 +24,8 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     const ClickButton button = ClickButtonNamed(name);
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
+    Timer3.SetEnabled(false);
+    FHeldKey = 0;
     FActiveButton = ClickButton::None;
     FClickCount = 0;
     FProtectedTold = false;
@@ -59,16 +61,20 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     }
     if (mode == IntervalMode::Advanced) {
         FIntervalMs = AdvancedPeriodMs(*this);
-        if (FIntervalMs < MinClickPeriodMs) {
-            ShowRunMessage(EngineText::ClickPeriodTooShort);
+        const int clicks = ClicksPerEvent(*this);
+        if (FIntervalMs < LeastClickPeriodMs(clicks)) {
+            ShowRunMessage(clicks == 1
+                               ? EngineText::ClickPeriodTooShort
+                               : EngineText::MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
             FIntervalMs = 1000;
             return;
         }
     }
 
     FActiveButton = button;
-    lblStatus.SetCaption(button == ClickButton::Left ? EngineText::LeftRunStatus
-                                                     : EngineText::RightRunStatus);
+    lblStatus.SetCaption(button == ClickButton::Left    ? EngineText::LeftRunStatus
+                         : button == ClickButton::Right ? EngineText::RightRunStatus
+                                                        : EngineText::MiddleRunStatus);
     if (!Window().Visible() || ckbEsconder.Checked())
         SetTrayIconMode(button);
     // The first event comes one base period from now; an advanced run switches to its own period there.
@@ -76,6 +82,11 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
 }
 
 void TfrmPrincipal::Timer1Timer() {
+    // A key let go since the last look ends the run before anything more is pressed.
+    if (HeldKeyReleased()) {
+        SetClickMode("");
+        return;
+    }
     const int mode = RadioGroup1.ItemIndex();
     // From the first event of an advanced run on, presses come every advanced period, counted from it.
     if (mode == IntervalMode::Advanced)
@@ -121,7 +132,7 @@ void TfrmPrincipal::WithholdClick() {
         FProtectedTold = ShowRunMessage(EngineText::ProtectedWindow);
 }
 
-bool TfrmPrincipal::ShowRunMessage(const char* text) {
+bool TfrmPrincipal::ShowRunMessage(const std::string& text) {
     return FRunBox.Open([&] { platform_.dialogs.ShowMessage(text); });
 }
 

@@ -19,16 +19,18 @@ std::uint32_t SecondSlotModFlags(std::uint32_t flags) {
         return flags;
     }
 }
+constexpr int HotKeyCount = 4;
 } // namespace
 
 void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
-    THotKey* const fields[] = {&hokLeft, &hokRight, &hokCancel};
-    std::uint32_t flags[3];
-    for (int i = 0; i < 3; ++i)
+    // Identifiers 1 to 4, in this order.
+    THotKey* const fields[HotKeyCount] = {&hokLeft, &hokRight, &hokCancel, &hokMiddle};
+    std::uint32_t flags[HotKeyCount];
+    for (int i = 0; i < HotKeyCount; ++i)
         flags[i] = ModifiersToModFlags(fields[i]->Modifiers());
 
     if (shift && FSecondInstance) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < HotKeyCount; ++i) {
             // An empty field stays empty: given a modifier it would read as a bare modifier and be
             // registered, refused and reported.
             if (fields[i]->HotKey() == 0)
@@ -40,8 +42,8 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
         }
     }
 
-    TShortCut values[3];
-    for (int i = 0; i < 3; ++i)
+    TShortCut values[HotKeyCount];
+    for (int i = 0; i < HotKeyCount; ++i)
         values[i] = fields[i]->HotKey();
 
     if (FHotKeyWnd == WindowHandle::None)
@@ -49,11 +51,11 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
 
     IHotKeySystem& hotkeys = Platform().hotkeys;
     if (!doRegister) {
-        for (int id = 1; id <= 3; ++id)
+        for (int id = 1; id <= HotKeyCount; ++id)
             hotkeys.Unregister(FHotKeyWnd, id);
         return;
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < HotKeyCount; ++i) {
         if (values[i] == 0)
             continue;
         if (!hotkeys.Register(FHotKeyWnd, i + 1, flags[i], RegisteredKeyCode(values[i])))
@@ -68,14 +70,18 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
         return;
     try {
+        const THotKey* started = nullptr;
         // clang-format off
         switch (id) {
-        case 1: SetClickMode("left"); break;
-        case 2: SetClickMode("right"); break;
+        case 1: SetClickMode("left"); started = &hokLeft; break;
+        case 2: SetClickMode("right"); started = &hokRight; break;
         case 3: SetClickMode(""); break;
+        case 4: SetClickMode("middle"); started = &hokMiddle; break;
         default: break;
         }
         // clang-format on
+        if (started && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())
+            LastWhileKeyHeld(started->HotKey());
     } catch (const std::exception& error) {
         FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
     }

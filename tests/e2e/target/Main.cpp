@@ -172,9 +172,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         }
     }
 
-    // No CS_DBLCLKS: a quick second press stays a plain button-down, so the log counts presses.
+    // Without CS_DBLCLKS a quick second press stays a plain button-down, so the log counts presses.
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = options.doubleClicks ? CS_DBLCLKS : 0;
     windowClass.lpfnWndProc = TargetWndProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));

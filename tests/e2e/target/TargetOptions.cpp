@@ -41,6 +41,10 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             options.perMonitorAware = true;
             continue;
         }
+        if (name == L"--dblclks") {
+            options.doubleClicks = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = L"missing value after " + name;
             return false;

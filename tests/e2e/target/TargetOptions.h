@@ -9,6 +9,8 @@
 //   --popup              WS_POPUP | WS_VISIBLE: no system menu, no minimize or maximize box
 //   --foreground         bring the window to the foreground once shown
 //   --per-monitor-aware  make the window per-monitor DPI aware (it is DPI-unaware otherwise)
+//   --dblclks            give the window's class CS_DBLCLKS, so that a quick second press arrives as
+//                        *BUTTONDBLCLK (without it every press stays a plain button-down)
 //   --hang-after SECONDS stop pumping messages that long after start, for good
 //   --hang-on PATH       stop pumping messages while PATH exists (logs HANG, then WAKE once it is gone)
 //   --hold-hotkey KEY    register F1 ... F12 (no modifier) as a hotkey of this window before READY,
@@ -25,6 +27,7 @@ struct TargetOptions {
     bool popup = false;
     bool foreground = false;
     bool perMonitorAware = false;
+    bool doubleClicks = false;
     double hangAfterSeconds = -1; // negative: never
     std::wstring hangOnPath;      // empty: never
     unsigned holdHotKey = 0;      // virtual-key code; 0: none
