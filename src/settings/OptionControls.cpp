@@ -3,7 +3,8 @@
 #include "settings/OptionRows.h"
 
 TOptionControls::TOptionControls()
-    : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}) {
+    : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}),
+      rgCliquesPorVez({"Simples", "Duplo", "Triplo"}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
 }

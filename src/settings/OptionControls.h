@@ -22,6 +22,11 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
+    THotKey hokMiddle;                  // shortcut that starts a middle-button run
+    TRadioGroup rgCliquesPorVez;        // full clicks at each event: one, two or three
+    TEdit edtVariarPosicao;             // the click point varies within this many pixels
+    TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
+    TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
 };
 
 // Interval modes: the items of RadioGroup1.
