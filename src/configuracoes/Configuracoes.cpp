@@ -1,6 +1,8 @@
 #include "configuracoes/Configuracoes.h"
 
 #include "configuracoes/CopyOptions.h"
+#include "configuracoes/MaisOpcoes.h"
+#include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
 #include "settings/Periods.h"
 #include "settings/SaveOptions.h"
@@ -24,10 +26,11 @@ TfrmConfiguracoes::TfrmConfiguracoes(TOptionControls& running, TPlatform& platfo
     RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
     ckbReativaClique.OnClick = [this] { ckbReativaCliqueClick(); };
     ckbBackgroundWindow.OnClick = [this] { ckbBackgroundWindowClick(); };
-    WireNumberFields();
+    WireNumberFields(*this, Dialogs());
     WireHotKeyFields();
     bbtConfirma.OnClick = [this] { bbtConfirmaClick(); };
     bbtCancela.OnClick = [this] { bbtCancelaClick(); };
+    bbtMaisOpcoes.OnClick = [this] { bbtMaisOpcoesClick(); };
 }
 
 IDialogs& TfrmConfiguracoes::Dialogs() {
@@ -91,6 +94,12 @@ void TfrmConfiguracoes::bbtConfirmaClick() {
 
 void TfrmConfiguracoes::bbtCancelaClick() {
     CloseDialog();
+}
+
+void TfrmConfiguracoes::bbtMaisOpcoesClick() {
+    TfrmMaisOpcoes more(*this, Dialogs());
+    more.FormCreate();
+    Dialogs().ShowModal(more, *this);
 }
 
 void TfrmConfiguracoes::CloseDialog() {

@@ -20,21 +20,21 @@ public:
 
     TLabel lblIntAv1, lblIntAv2, lblIntAv3, lblIntAv4, lblIntAv5;
     TLabel Label1, Label2, Label3;
-    TButton bbtConfirma, bbtCancela;
+    TButton bbtConfirma, bbtCancela, bbtMaisOpcoes;
 
     void RadioGroup1Click();
     void ckbReativaCliqueClick();
     void ckbBackgroundWindowClick();
     void bbtConfirmaClick();
     void bbtCancelaClick();
+    // Opens "Mais opções" over the dialog, on the dialog's own option controls.
+    void bbtMaisOpcoesClick();
 
     // The advanced-interval fields and their labels.
     void EnableAdvancedInterval(bool enabled);
 
 private:
-    void WireNumberFields();
     void WireHotKeyFields();
-    void CheckHotKey(THotKey TOptionControls::*field);
     // False (after telling the user and moving the focus) when the delay fields in use hold no period.
     bool IntervalAccepted();
     void CloseDialog();

@@ -60,5 +60,8 @@ FormLayout TfrmConfiguracoes::Layout() {
         .Glyph = "BTNCONFIRMA";
     add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25}, "Cancela", &bbtCancela)
         .Glyph = "BTNCANCELA";
+    // At the box's right end, the dialog's width less the border, the box's margin and the button.
+    add.Add(ControlKind::BitButton, "bbtMaisOpcoes", "GroupBox4", {540, 24, 75, 25}, "Mais opções...",
+            &bbtMaisOpcoes);
     return layout;
 }

@@ -1,6 +1,5 @@
-// The number fields: only digits can be typed, a number above the field's maximum is replaced at
-// once, and a field left empty becomes "0".
-#include "configuracoes/Configuracoes.h"
+#include "configuracoes/NumberFields.h"
+
 #include "platform/Convert.h"
 #include "settings/OptionRows.h"
 
@@ -8,22 +7,22 @@ namespace {
 constexpr char kBackspace = 8;
 } // namespace
 
-void TfrmConfiguracoes::WireNumberFields() {
+void WireNumberFields(TOptionControls& fields, IDialogs& dialogs) {
     for (const OptionRow& row : kOptionRows) {
         if (!row.limits)
             continue;
-        TEdit& field = NumberField(row, *this);
+        TEdit& field = NumberField(row, fields);
         const NumberLimits& limit = *row.limits;
         field.OnKeyPress = [](char& key) {
             if ((key < '0' || key > '9') && key != kBackspace)
                 key = 0;
         };
         // A pasted text that is not a number raises the conversion error out of the handler.
-        field.OnChange = [this, &field, &limit] {
+        field.OnChange = [&dialogs, &field, &limit] {
             if (field.Text().empty())
                 return;
             if (StrToInt(field.Text()) > limit.maximum) {
-                Dialogs().ShowMessage(limit.tooLarge);
+                dialogs.ShowMessage(limit.tooLarge);
                 field.SetText(limit.replacement);
             }
         };

@@ -12,4 +12,6 @@ public:
     virtual void ShowError(const std::string& text) = 0;
     // Builds the form's window, runs it modally and returns when it has closed.
     virtual void ShowModal(TForm& form) = 0;
+    // The same over another modal form, whose window owns the form's and is disabled meanwhile.
+    virtual void ShowModal(TForm& form, TForm& owner) = 0;
 };

@@ -7,9 +7,6 @@ TOptionControls::TOptionControls()
       rgCliquesPorVez({"Simples", "Duplo", "Triplo"}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
-    rgCliquesPorVez.SetItemIndex(0);
-    edtVariarPosicao.SetText("0");
-    edtVariarPosicao.MaxLength = 3;
 }
 
 int ClicksPerEvent(const TOptionControls& options) {

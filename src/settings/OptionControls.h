@@ -22,10 +22,11 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
-    THotKey hokMiddle;                  // starts a run of middle clicks; 0: none
-    TRadioGroup rgCliquesPorVez;        // clicks each event gives: ClicksPerEvent
-    TEdit edtVariarPosicao;             // radius in pixels at 100 % around which each event lands; 0: none
-    TCheckBox ckbSoEnquantoPressionada; // a run started by a hotkey lasts while that key is held
+    THotKey hokMiddle;                  // shortcut that starts a middle-button run
+    TRadioGroup rgCliquesPorVez;        // full clicks at each event: one, two or three
+    TEdit edtVariarPosicao;             // the click point varies within this many pixels
+    TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
+    TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
 };
 
 // Interval modes: the items of RadioGroup1.

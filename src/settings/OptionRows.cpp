@@ -1,14 +1,53 @@
 #include "settings/OptionRows.h"
 
+#include "platform/Convert.h"
 #include "settings/Registry.h"
 
 #include <string>
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+// The stored number of a row with a range, as its control holds it.
+std::int32_t ReadInRange(TRegistry& registry, const std::string& name, const StoredRange& range) {
+    const std::int32_t stored = registry.ReadInteger(name);
+    if (stored < range.lowest || stored > range.highest)
+        throw InvalidDataType(name);
+    return stored - range.offset;
+}
+
+void LoadInRange(TRegistry& registry, const OptionRow& row, TOptionControls& into) {
+    const std::int32_t value = ReadInRange(registry, row.stored.name, *row.range);
+    std::visit(
+        Overloaded{
+            [&](TCheckBox TOptionControls::*box) { (into.*box).SetChecked(value != 0); },
+            [&](TRadioGroup TOptionControls::*group) { (into.*group).SetItemIndex(value); },
+            [&](TEdit TOptionControls::*edit) { (into.*edit).SetText(IntToStr(value)); },
+            [&](THotKey TOptionControls::*field) { (into.*field).SetHotKey(static_cast<TShortCut>(value)); },
+        },
+        row.control);
+}
+
+void SaveInRange(TRegistry& registry, const OptionRow& row, const TOptionControls& from) {
+    const std::int32_t value = std::visit(
+        Overloaded{
+            [&](TCheckBox TOptionControls::*box) -> std::int32_t { return (from.*box).Checked() ? 1 : 0; },
+            [&](TRadioGroup TOptionControls::*group) -> std::int32_t { return (from.*group).ItemIndex(); },
+            [&](TEdit TOptionControls::*edit) -> std::int32_t {
+                const std::string& text = (from.*edit).Text();
+                return text.empty() ? 0 : StrToInt(text);
+            },
+            [&](THotKey TOptionControls::*field) -> std::int32_t { return (from.*field).HotKey(); },
+        },
+        row.control);
+    registry.WriteInteger(row.stored.name, value + row.range->offset);
+}
+
 } // namespace
 
 void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into) {
+    if (row.range)
+        return LoadInRange(registry, row, into);
     const std::string name = row.stored.name;
     std::visit(Overloaded{
                    [&](TCheckBox TOptionControls::*box) { (into.*box).SetChecked(registry.ReadBool(name)); },
@@ -24,6 +63,8 @@ void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into
 }
 
 void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from) {
+    if (row.range)
+        return SaveInRange(registry, row, from);
     const std::string name = row.stored.name;
     std::visit(
         Overloaded{
@@ -33,6 +74,17 @@ void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls
             },
             [&](TEdit TOptionControls::*edit) { registry.WriteString(name, (from.*edit).Text()); },
             [&](THotKey TOptionControls::*field) { registry.WriteInteger(name, (from.*field).HotKey()); },
+        },
+        row.control);
+}
+
+bool HoldsDefault(const OptionRow& row, const TOptionControls& of) {
+    return std::visit(
+        Overloaded{
+            [&](TCheckBox TOptionControls::*box) { return (of.*box).Checked() == (row.defaultNumber != 0); },
+            [&](TRadioGroup TOptionControls::*group) { return (of.*group).ItemIndex() == row.defaultNumber; },
+            [&](TEdit TOptionControls::*edit) { return (of.*edit).Text() == row.defaultText; },
+            [&](THotKey TOptionControls::*field) { return (of.*field).HotKey() == row.defaultNumber; },
         },
         row.control);
 }

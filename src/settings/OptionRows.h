@@ -17,11 +17,14 @@ using OptionControl = std::variant<TCheckBox TOptionControls::*, TRadioGroup TOp
 
 // The registry value an option is kept in, and its places (from 1) in the order the load reads the
 // values and in the order the save writes them. A check box, a choice or a hotkey is a REG_DWORD, a
-// text a REG_SZ. No name: the option is kept elsewhere.
+// text a REG_SZ (a number field with a stored range a REG_DWORD). No name: the option is kept elsewhere.
 struct StoredAs {
     const char* name = nullptr;
     int load = 0;
     int save = 0;
+    // Written only once the option is away from its default or the value is already stored, so that a key
+    // keeps the values earlier versions wrote until the option is used.
+    bool onlyWhenUsed = false;
 };
 
 // A number field: how many characters the user may type (0: no limit), the largest number it takes,
@@ -33,29 +36,47 @@ struct NumberLimits {
     const char* replacement;
 };
 
+// A REG_DWORD that must lie from lowest to highest: any other number is refused as the wrong type and
+// the control keeps what it held. The control holds the stored number less the offset.
+struct StoredRange {
+    std::int32_t lowest;
+    std::int32_t highest;
+    std::int32_t offset = 0;
+};
+
 struct OptionRow {
     OptionControl control;
     StoredAs stored;
     std::int32_t defaultNumber = 0; // a check box (1 checked), a choice's index, a hotkey
     const char* defaultText = "";   // a text
     std::optional<NumberLimits> limits;
+    std::optional<StoredRange> range;
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
-    return {box, stored, 0, "", std::nullopt};
+    return {box, stored, 0, "", std::nullopt, std::nullopt};
 }
 constexpr OptionRow ChoiceRow(TRadioGroup TOptionControls::*group, StoredAs stored, int defaultIndex) {
-    return {group, stored, defaultIndex, "", std::nullopt};
+    return {group, stored, defaultIndex, "", std::nullopt, std::nullopt};
 }
 constexpr OptionRow NumberTextRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
-    return {edit, stored, 0, "0", limits};
+    return {edit, stored, 0, "0", limits, std::nullopt};
 }
 constexpr OptionRow HotKeyRow(THotKey TOptionControls::*field, StoredAs stored, TShortCut defaultKey) {
-    return {field, stored, defaultKey, "", std::nullopt};
+    return {field, stored, defaultKey, "", std::nullopt, std::nullopt};
+}
+// A number field kept as a REG_DWORD from 0 to the field's maximum.
+constexpr OptionRow NumberRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
+    return {edit, stored, 0, "0", limits, StoredRange{0, limits.maximum}};
+}
+constexpr OptionRow InRange(OptionRow row, StoredRange range) {
+    row.range = range;
+    return row;
 }
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
-// (their handlers set the enabled states), then the texts, then the hotkeys. The names of the two delay
+// (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
+// since, whose stored numbers are held to their ranges. The names of the two delay
 // values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the seconds text, as
 // keys already stored have it.
 inline constexpr OptionRow kOptionRows[] = {
@@ -80,6 +101,14 @@ inline constexpr OptionRow kOptionRows[] = {
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
+    InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF}),
+    // Stored as the number of clicks, 1 to 3.
+    InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}),
+    NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
+              {4, 9999, "Valor máximo disponivel é 9.999 ms!", "9999"}),
+    NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
+              {3, 500, "Valor máximo disponivel é 500 pixels!", "500"}),
+    InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
 };
 
 namespace option_rows_detail {
@@ -110,10 +139,14 @@ inline constexpr auto kLoadOrder = option_rows_detail::InOrder<&StoredAs::load>(
 inline constexpr auto kSaveOrder = option_rows_detail::InOrder<&StoredAs::save>();
 
 // Reads the row's value from the open key into its control, with the control's own rules (the radio
-// group clamps, a hotkey field takes the low 16 bits). A registry error leaves the control as it was.
+// group clamps, a hotkey field takes the low 16 bits), or refuses a number outside the row's range. A
+// registry error leaves the control as it was.
 void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into);
-// Writes the control's state as the row's value: check boxes 1 or 0, hotkeys zero-extended.
+// Writes the control's state as the row's value: check boxes 1 or 0, hotkeys zero-extended, a choice or
+// number with a range plus its offset (an empty number field as 0).
 void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from);
+// Whether the row's control holds its default.
+bool HoldsDefault(const OptionRow& row, const TOptionControls& of);
 // Puts the row's default into its control (a number field also takes its typing limit).
 void ApplyDefault(const OptionRow& row, TOptionControls& to);
 // The control of `to` takes the value of the same control of `from`, raising its own events.

@@ -9,9 +9,12 @@ namespace {
     throw ERegistryException(WithArgument(pattern, name));
 }
 constexpr const char* kGetFailed = "Failed to get data for '%s'";
-constexpr const char* kInvalidType = "Invalid data type for '%s'";
 constexpr const char* kSetFailed = "Failed to set data for '%s'";
 } // namespace
+
+ERegistryException InvalidDataType(const std::string& name) {
+    return ERegistryException(WithArgument("Invalid data type for '%s'", name));
+}
 
 void TRegistry::SetRootKey(RegRoot root) {
     if (root == root_)
@@ -86,7 +89,7 @@ std::int32_t TRegistry::ReadInteger(const std::string& name) {
     if (value.data.size() > 4)
         Fail(kGetFailed, name);
     if (value.type != RegType::Dword)
-        Fail(kInvalidType, name);
+        throw InvalidDataType(name);
     std::uint32_t number = 0;
     for (std::size_t i = 0; i < value.data.size(); ++i)
         number |= static_cast<std::uint32_t>(value.data[i]) << (8 * i);
@@ -98,7 +101,7 @@ std::string TRegistry::ReadString(const std::string& name) {
     if (value.data.empty())
         return {};
     if (value.type != RegType::Sz && value.type != RegType::ExpandSz)
-        Fail(kInvalidType, name);
+        throw InvalidDataType(name);
     const auto end = std::find(value.data.begin(), value.data.end(), std::uint8_t{0});
     return std::string(value.data.begin(), end);
 }

@@ -1,11 +1,15 @@
 #pragma once
 // TRegistry: one open key under a root, typed reads and writes of its values, and the registry error
 // texts. It closes its key when it goes out of scope.
+#include "platform/Errors.h"
 #include "platform/RegistryStore.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+// The error of a value that is not of the kind its option is kept as.
+[[nodiscard]] ERegistryException InvalidDataType(const std::string& name);
 
 class TRegistry {
 public:

@@ -8,6 +8,9 @@ void SaveOptions(IRegistryStore& store, const TOptionControls& from, bool second
     TRegistry registry(store);
     // Always the slot's own key, also for a second copy that read the first copy's options at start.
     registry.OpenKey(OptionsKeyPath(secondInstance), true);
-    for (const OptionRow* row : kSaveOrder)
+    for (const OptionRow* row : kSaveOrder) {
+        if (row->stored.onlyWhenUsed && HoldsDefault(*row, from) && !registry.ValueExists(row->stored.name))
+            continue;
         SaveOption(registry, *row, from);
+    }
 }

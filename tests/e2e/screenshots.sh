@@ -2,8 +2,8 @@
 # Takes the README's pictures of the running program under Wine, each cropped to its window with the
 # frame Wine draws:
 #   tests/e2e/screenshots.sh BUILD_DIR [OUT_DIR]   (OUT_DIR defaults to docs/)
-# writes OUT_DIR/main-window.png and OUT_DIR/settings-dialog.png at 96 DPI, then OUT_DIR/main-window-150.png
-# at 144 DPI (150 %).
+# writes OUT_DIR/main-window.png, OUT_DIR/settings-dialog.png and OUT_DIR/more-options.png at 96 DPI, then
+# OUT_DIR/main-window-150.png and OUT_DIR/more-options-150.png at 144 DPI (150 %).
 source "$(dirname "$0")/lib.sh"
 out=$(mkdir -p "${2:-$E2E_REPO/docs}" && cd "${2:-$E2E_REPO/docs}" && pwd)
 unset E2E_PREFIX # a prefix of its own: the fonts below stay out of the suite's
@@ -29,7 +29,18 @@ dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configu
 e2e_pointer_to 0 767
 shoot "$dialog" settings-dialog
 
-e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button to click"
+# shoot_more NAME: "Mais opções" over the settings dialog as OUT_DIR/NAME.png, then both closed.
+shoot_more() {
+    local more
+    e2e_click_control "$dialog" "Mais opções..." || fail "no \"Mais opções...\" button to click"
+    more=$(e2e_wait_window "Mais opções" "$TAPWICK_PID") || fail "no \"Mais opções\" dialog"
+    e2e_pointer_to 0 767
+    shoot "$more" "$1"
+    e2e_click_control "$more" Cancelar || fail "no \"Cancelar\" button to click"
+    sleep 1
+    e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button to click"
+}
+shoot_more more-options
 e2e_click_control "$win" Sair || fail "no \"Sair\" button to click"
 e2e_wait_exit "$TAPWICK_PID" 10 || fail "Tapwick did not end on \"Sair\""
 e2e_set_dpi 144
@@ -37,4 +48,7 @@ tapwick_start
 win=$(tapwick_wait_window)
 e2e_pointer_to 0 767
 shoot "$win" main-window-150
+e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"
+dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
+shoot_more more-options-150
 pass

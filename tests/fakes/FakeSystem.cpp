@@ -231,6 +231,15 @@ void FakeDialogs::ShowError(const std::string& text) {
 }
 
 void FakeDialogs::ShowModal(TForm& form) {
+    RunModal(form, nullptr);
+}
+
+void FakeDialogs::ShowModal(TForm& form, TForm& owner) {
+    RunModal(form, &owner);
+}
+
+void FakeDialogs::RunModal(TForm& form, const TForm* owner) {
+    modalOwners.push_back(owner);
     // A form without a window gets one for the time it is shown, as the real modal loop builds it.
     FakeFormWindow window;
     const bool ownWindow = !form.HasWindow();

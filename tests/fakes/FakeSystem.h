@@ -131,15 +131,21 @@ public:
     // has a FakeFormWindow meanwhile.
     std::function<void(TForm&)> whileModal;
     int modalDepth = 0;
+    // The form whose window owned each form shown modally, null for the main window's, in order.
+    std::vector<const TForm*> modalOwners;
     // Runs while a message box is up (a nested loop: timers and hotkeys may act).
     std::function<void()> whileMessageBox;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void ShowModal(TForm& form) override;
+    void ShowModal(TForm& form, TForm& owner) override;
 
     std::vector<std::string> Messages() const;
     std::vector<std::string> Errors() const;
+
+private:
+    void RunModal(TForm& form, const TForm* owner);
 };
 
 class FakeApplication : public IApplication {

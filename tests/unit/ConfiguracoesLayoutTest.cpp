@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace cfg;
 
@@ -77,6 +78,7 @@ TEST_F(ConfiguracoesLayout, EveryControlSitsOnceInsideItsGroupBox) {
         &d.Label3,
         &d.bbtConfirma,
         &d.bbtCancela,
+        &d.bbtMaisOpcoes,
     };
     std::multiset<const TControl*> placed;
     std::map<std::string, const ControlDesc*> boxes;
@@ -164,10 +166,24 @@ TEST_F(ConfiguracoesLayout, TabGoesThroughTheBoxesTopToBottom) {
         "hokCancel",
         "bbtConfirma",
         "bbtCancela",
+        "bbtMaisOpcoes",
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(Find("bbtConfirma").Glyph, "BTNCONFIRMA");
     EXPECT_EQ(Find("bbtCancela").Glyph, "BTNCANCELA");
+}
+
+// "Mais opções..." is a button like the other two, at the right end of their box.
+TEST_F(ConfiguracoesLayout, MaisOpcoesSitsAtTheRightEndOfTheConfirmationBox) {
+    const ControlDesc& more = Find("bbtMaisOpcoes");
+    const ControlDesc& confirma = Find("bbtConfirma");
+    EXPECT_EQ(more.Kind, ControlKind::BitButton);
+    EXPECT_EQ(more.Parent, "GroupBox4");
+    EXPECT_EQ(more.Caption, "Mais opções...");
+    EXPECT_EQ(std::tie(more.Top, more.Width, more.Height),
+              std::tie(confirma.Top, confirma.Width, confirma.Height));
+    const int clientWidth = 631;
+    EXPECT_EQ(clientWidth - (more.Left + more.Width), confirma.Left);
 }
 
 TEST_F(ConfiguracoesLayout, StartsWithTheIntervalControlsDisabled) {

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Application.h"
 #include "platform/win32/FormWindow.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/Text.h"
 
 namespace {
@@ -52,13 +53,21 @@ void Win32Dialogs::ShowError(const std::string& text) {
 }
 
 void Win32Dialogs::ShowModal(TForm& form) {
+    RunModal(form, app_.MainWindow());
+}
+
+void Win32Dialogs::ShowModal(TForm& form, TForm& owner) {
+    RunModal(form, ToHwnd(owner.Window().Handle()));
+}
+
+void Win32Dialogs::RunModal(TForm& form, HWND ownerHwnd) {
     FormWindow window(form, *this);
     bool closed = false;
     window.OnClose = [&closed] { closed = true; };
-    window.Create(app_.MainWindow());
+    window.Create(ownerHwnd);
     {
         // The owner comes back before the form goes, so that the activation returns to it.
-        DisabledWindow owner(app_.MainWindow());
+        DisabledWindow owner(ownerHwnd);
         window.Show();
         while (!closed && window.Hwnd()) {
             if (!app_.HandleMessage()) {

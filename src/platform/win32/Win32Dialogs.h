@@ -2,6 +2,8 @@
 // Message boxes and modal forms. Every modal loop keeps dispatching messages, so timers and hotkeys go on.
 #include "platform/Dialogs.h"
 
+#include <windows.h>
+
 #include <string>
 
 class TApplication;
@@ -14,9 +16,11 @@ public:
     void ShowError(const std::string& text) override;
     // The form's window is owned by the main window, which stays disabled until the form closes.
     void ShowModal(TForm& form) override;
+    void ShowModal(TForm& form, TForm& owner) override;
 
 private:
     void Box(const std::string& text, unsigned style);
+    void RunModal(TForm& form, HWND owner);
 
     TApplication& app_;
 };

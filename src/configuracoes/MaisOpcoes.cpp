@@ -1,0 +1,60 @@
+#include "configuracoes/MaisOpcoes.h"
+
+#include "configuracoes/HotKeyRule.h"
+#include "configuracoes/NumberFields.h"
+#include "platform/Convert.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+void CopyMaisOpcoes(const TOptionControls& from, TOptionControls& to) {
+    for (const OptionRow& row : kOptionRows)
+        if (std::find(std::begin(kMaisOpcoesControls), std::end(kMaisOpcoesControls), row.control) !=
+            std::end(kMaisOpcoesControls))
+            CopyOption(row, from, to);
+}
+
+} // namespace
+
+TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
+    : settings_(settings), dialogs_(dialogs) {
+    lblMeio.SetCaption("Clique do Meio");
+    lblVariarIntervalo.SetCaption("Variar o intervalo em até ±");
+    lblMs.SetCaption("ms");
+    lblVariarPosicao.SetCaption("Variar a posição em até");
+    lblPixels.SetCaption("pixels");
+
+    WireNumberFields(*this, dialogs_);
+    // The other hotkeys are the settings dialog's, as they stand there now.
+    hokMiddle.OnChange = [this] {
+        CheckHotKey(&TOptionControls::hokMiddle, *this, settings_, settings_, dialogs_);
+    };
+    bbtOK.OnClick = [this] { bbtOKClick(); };
+    bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
+}
+
+void TfrmMaisOpcoes::FormCreate() {
+    CopyMaisOpcoes(settings_, *this);
+}
+
+void TfrmMaisOpcoes::bbtOKClick() {
+    // An empty field is "0". A pasted text that is not a number raises the conversion error here, before
+    // anything is handed back, and the dialog stays open; a pasted negative number is taken as "0".
+    for (TEdit* field : {&edtVariarIntervalo, &edtVariarPosicao}) {
+        if (field->Text().empty() || StrToInt(field->Text()) < 0)
+            field->SetText("0");
+    }
+    CopyMaisOpcoes(*this, settings_);
+    CloseDialog();
+}
+
+void TfrmMaisOpcoes::bbtCancelarClick() {
+    CloseDialog();
+}
+
+void TfrmMaisOpcoes::CloseDialog() {
+    if (HasWindow())
+        Window().Close();
+}
