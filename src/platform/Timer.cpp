@@ -23,7 +23,7 @@ void TTimer::SetInterval(std::uint32_t intervalMs) {
 
 void TTimer::Restart() {
     if (enabled_ && interval_ != 0) {
-        scheduler_.Start(*this, interval_);
+        scheduler_.Start(*this, interval_, jitter_);
         scheduled_ = true;
     } else if (scheduled_) {
         scheduler_.Stop(*this);

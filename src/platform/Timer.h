@@ -4,6 +4,7 @@
 // restarts the count when the timer is then enabled with a non-zero interval. A disabled timer stays idle.
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/TimerSchedule.h"
 
 #include <cstdint>
 
@@ -14,8 +15,9 @@ class TTimer;
 class ITimerScheduler {
 public:
     virtual ~ITimerScheduler() = default;
-    // (Re)starts the count of timer from now. May raise when the system has no timer to give.
-    virtual void Start(TTimer& timer, std::uint32_t intervalMs) = 0;
+    // (Re)starts the count of timer from now, each deadline varied by the jitter. May raise when the
+    // system has no timer to give.
+    virtual void Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) = 0;
     virtual void Stop(TTimer& timer) = 0;
 };
 
@@ -30,6 +32,8 @@ public:
     void SetEnabled(bool enabled);
     std::uint32_t Interval() const { return interval_; }
     void SetInterval(std::uint32_t intervalMs);
+    // The variation of the deadlines from the next start of the count on; none by default.
+    void SetJitter(TimerJitter jitter) { jitter_ = jitter; }
 
     TNotifyEvent OnTimer;
     // Called by the scheduler for each event.
@@ -45,6 +49,7 @@ private:
     ITimerScheduler& scheduler_;
     bool enabled_ = false;
     std::uint32_t interval_ = 1000;
+    TimerJitter jitter_;
     bool scheduled_ = false;
     bool errorShown_ = false;
 };

@@ -61,6 +61,7 @@ public:
 private:
     // Click run control and delivery.
     void SetClickMode(const std::string& name);
+    void VaryClickTimer(std::int64_t periodMs);
     void ResolveTarget();
     void DoClick();
     void PressButton();

@@ -10,10 +10,10 @@ bool FakeClock::IsRunning(const TTimer& timer) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.timer == &timer; });
 }
 
-void FakeClock::Start(TTimer& timer, std::uint32_t intervalMs) {
+void FakeClock::Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) {
     Stop(timer);
     if (intervalMs != 0)
-        entries_.push_back({&timer, PeriodicSchedule(now_, intervalMs, kTicksPerSecond), false, 0});
+        entries_.push_back({&timer, PeriodicSchedule(now_, intervalMs, kTicksPerSecond, jitter), false, 0});
 }
 
 void FakeClock::Stop(TTimer& timer) {

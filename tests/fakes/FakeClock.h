@@ -20,7 +20,7 @@ public:
     // The thread is busy for ms: time passes, nothing is delivered.
     void Busy(std::int64_t ms) { now_ += ms; }
 
-    void Start(TTimer& timer, std::uint32_t intervalMs) override;
+    void Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) override;
     void Stop(TTimer& timer) override;
 
     bool IsRunning(const TTimer& timer) const;

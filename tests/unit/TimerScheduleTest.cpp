@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 // The exact deadline, in wide arithmetic that cannot overflow or accumulate rounding.
@@ -87,5 +90,62 @@ TEST(TicksToHundredNs, RoundsUpSoThatATimerNeverEndsAWaitEarly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ticks << " at " << c.perSecond);
         EXPECT_EQ(TicksToHundredNs(c.ticks, c.perSecond), c.hundredNs);
+    }
+}
+
+// Each varied deadline lies within the spread of its place on the fixed schedule, drawn afresh (the
+// offsets differ and centre on nought), so the mean period stays exact over a long run and two deadlines
+// never come closer than the interval less twice the spread.
+TEST(PeriodicSchedule, AVariedScheduleStaysAroundTheFixedOneAndDoesNotDrift) {
+    struct Case {
+        std::uint32_t intervalMs;
+        std::uint32_t jitterMs;
+    };
+    constexpr std::int64_t perSecond = 1'000'000;
+    for (const Case c : {Case{200, 50}, Case{1000, 490}, Case{60, 20}, Case{20, 0}}) {
+        SCOPED_TRACE(std::to_string(c.intervalMs) + " ms ± " + std::to_string(c.jitterMs));
+        PeriodicSchedule schedule(0, c.intervalMs, perSecond, {c.jitterMs, 7});
+        const std::int64_t spread = c.jitterMs * perSecond / 1000;
+        const std::int64_t period = c.intervalMs * perSecond / 1000;
+        constexpr int kEvents = 10'000;
+        std::int64_t previous = 0;
+        std::int64_t offsetSum = 0;
+        std::int64_t leastGap = period;
+        std::int64_t mostGap = 0;
+        for (int k = 1; k <= kEvents; ++k) {
+            const std::int64_t deadline = schedule.NextDeadline();
+            const std::int64_t offset = deadline - k * period;
+            ASSERT_LE(std::abs(offset), spread) << "event " << k;
+            offsetSum += offset;
+            leastGap = std::min(leastGap, deadline - previous);
+            mostGap = std::max(mostGap, deadline - previous);
+            previous = deadline;
+            schedule.PassDeadlinesUpTo(deadline);
+        }
+        EXPECT_GE(leastGap, period - 2 * spread);
+        // The mean of 10,000 uniform offsets lies well within 5 % of the spread of nought.
+        EXPECT_LE(std::abs(offsetSum / kEvents), spread / 20);
+        EXPECT_EQ(schedule.RepeatMs(), c.jitterMs ? 0u : c.intervalMs);
+        if (c.jitterMs)
+            EXPECT_GT(mostGap - leastGap, spread) << "the gaps do not spread";
+        else
+            EXPECT_EQ(mostGap, leastGap);
+    }
+}
+
+// Deadlines that passed while the thread was busy are skipped, never delivered late in a burst, whether
+// their varied moment lies before or after their place on the schedule.
+TEST(PeriodicSchedule, AVariedDeadlineThatPassedIsSkipped) {
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        PeriodicSchedule schedule(0, 100, 1000, {40, seed});
+        std::int64_t now = 0;
+        for (std::int64_t stall : {130, 1, 999, 55, 40, 2000}) {
+            now = std::max(now + stall, schedule.NextDeadline());
+            schedule.PassDeadlinesUpTo(now);
+            const std::int64_t next = schedule.NextDeadline();
+            ASSERT_GT(next, now) << "seed " << seed;
+            const std::int64_t place = (next + 50) / 100 * 100;
+            ASSERT_LE(std::abs(next - place), 40) << "seed " << seed;
+        }
     }
 }

@@ -75,10 +75,10 @@ public:
         WaitForSingleObject(thread_.Get(), INFINITE);
     }
 
-    void Start(TTimer& timer, std::uint32_t intervalMs) {
+    void Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) {
         {
             CriticalSection::Lock lock(section_);
-            const PeriodicSchedule schedule(PerformanceTicks(), intervalMs, frequency_);
+            const PeriodicSchedule schedule(PerformanceTicks(), intervalMs, frequency_, jitter);
             if (Entry* entry = Find(timer)) {
                 entry->generation = ++lastGeneration_;
                 entry->schedule = schedule;
@@ -150,7 +150,7 @@ private:
                     }
                     if (!earliest || e.schedule.NextDeadline() < *earliest) {
                         earliest = e.schedule.NextDeadline();
-                        repeatMs = e.schedule.IntervalMs();
+                        repeatMs = e.schedule.RepeatMs();
                     }
                 }
             }
@@ -208,14 +208,14 @@ Win32TimerScheduler::Win32TimerScheduler() = default;
 
 Win32TimerScheduler::~Win32TimerScheduler() = default;
 
-void Win32TimerScheduler::Start(TTimer& timer, std::uint32_t intervalMs) {
+void Win32TimerScheduler::Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) {
     if (intervalMs == 0) {
         Stop(timer);
         return;
     }
     if (!worker_)
         worker_ = std::make_unique<Worker>(*this);
-    worker_->Start(timer, intervalMs);
+    worker_->Start(timer, intervalMs, jitter);
 }
 
 void Win32TimerScheduler::Stop(TTimer& timer) {

@@ -22,7 +22,7 @@ public:
     void ReportErrorsTo(IDialogs* dialogs) { dialogs_ = dialogs; }
 
     // Raises Exception when the system has no timer to give.
-    void Start(TTimer& timer, std::uint32_t intervalMs) override;
+    void Start(TTimer& timer, std::uint32_t intervalMs, TimerJitter jitter) override;
     void Stop(TTimer& timer) override;
 
 private:

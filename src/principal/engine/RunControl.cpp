@@ -1,6 +1,7 @@
 // The main window's run control: starts and stops, the base period and the two timers' events.
 #include "principal/Principal.h"
 #include "principal/engine/EngineTexts.h"
+#include "principal/engine/RandomInterval.h"
 #include "settings/Periods.h"
 
 void TfrmPrincipal::RadioGroup1Click() {
@@ -71,6 +72,9 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         }
     }
 
+    // Before anything of the run shows: a variation that is not a number starts nothing.
+    VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
+
     FActiveButton = button;
     lblStatus.SetCaption(button == ClickButton::Left    ? EngineText::LeftRunStatus
                          : button == ClickButton::Right ? EngineText::RightRunStatus
@@ -81,6 +85,15 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     Timer1.SetEnabled(true);
 }
 
+// Each event of a clicking run comes off its place on the schedule by a fresh draw within the option's
+// milliseconds; a period of 0 (hold mode) varies nothing.
+void TfrmPrincipal::VaryClickTimer(std::int64_t periodMs) {
+    const std::uint32_t jitterMs = periodMs > 0 ? IntervalJitterMs(edtVariarIntervalo, periodMs,
+                                                                   LeastClickPeriodMs(ClicksPerEvent(*this)))
+                                                : 0;
+    Timer1.SetJitter({jitterMs, jitterMs ? platform_.random() : 0});
+}
+
 void TfrmPrincipal::Timer1Timer() {
     // A key let go since the last look ends the run before anything more is pressed.
     if (HeldKeyReleased()) {
@@ -89,8 +102,10 @@ void TfrmPrincipal::Timer1Timer() {
     }
     const int mode = RadioGroup1.ItemIndex();
     // From the first event of an advanced run on, presses come every advanced period, counted from it.
-    if (mode == IntervalMode::Advanced)
+    if (mode == IntervalMode::Advanced && Timer1.Interval() != TimerInterval(FIntervalMs)) {
+        VaryClickTimer(FIntervalMs);
         Timer1.SetInterval(TimerInterval(FIntervalMs));
+    }
 
     // The pointer was lost after the last click: the event sends nothing unless it is found again.
     if (FPointerLost) {
