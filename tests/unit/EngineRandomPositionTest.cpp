@@ -64,7 +64,7 @@ TEST(RandomOffset, TheRadiusIsScaledToTheMonitorsDpi) {
     };
     for (const auto& [text, dpi, radius] : cases) {
         field.SetText(text);
-        EXPECT_EQ(PositionRadius(field, dpi), radius) << text << " at " << dpi;
+        EXPECT_EQ(PositionRadius(field, [dpi] { return dpi; }), radius) << text << " at " << dpi;
     }
 }
 

@@ -61,7 +61,8 @@ void TfrmPrincipal::DoClick() {
     if (FActiveButton != ClickButton::None) {
         IDesktop& desktop = platform_.desktop;
         FEventOffset =
-            RandomOffset(platform_.random, PositionRadius(edtVariarPosicao, desktop.MonitorDpi(FClickPoint)));
+            RandomOffset(platform_.random,
+                         PositionRadius(edtVariarPosicao, [&] { return desktop.MonitorDpi(FClickPoint); }));
         const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
         pointerPutBack = PutPointerBack();
         FEventOffset = {};

@@ -3,13 +3,14 @@
 #include "platform/Convert.h"
 #include "platform/Scale.h"
 
-std::int32_t PositionRadius(const TEdit& field, int monitorDpi) {
+std::int32_t PositionRadius(const TEdit& field, const std::function<int()>& monitorDpi) {
     if (field.Text().empty())
         return 0;
     const std::int32_t radius = StrToInt(field.Text());
     if (radius <= 0)
         return 0;
-    return monitorDpi > 0 ? ScaleRounded(radius, monitorDpi, 96) : radius;
+    const int dpi = monitorDpi();
+    return dpi > 0 ? ScaleRounded(radius, dpi, 96) : radius;
 }
 
 // A point of the square around the disc, drawn again until it lies in the disc: every pixel of the disc
