@@ -6,6 +6,7 @@
 #include "settings/SlotNames.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,13 +45,20 @@ void WriteEntry(IRegistryStore& store, const std::string& name, IApplication& ap
     const std::string exePath = app.ExeName();
     // The wide write keeps a path with characters outside the system's code page whole.
     const std::string data = "\"" + exePath + "\"";
-    const bool everyUser = MayBeStartedForEveryUser(app, exePath);
+    // Asked only where an entry is to be written: the folders cost loading shell32 and ole32, and most
+    // starts find the entry naming this exe already.
+    std::optional<bool> everyUser;
+    const auto mayServeEveryUser = [&] {
+        if (!everyUser)
+            everyUser = MayBeStartedForEveryUser(app, exePath);
+        return *everyUser;
+    };
     bool held = false;
     for (RegRoot root : kRunRoots) {
         if (!HeldIn(store, root, name))
             continue;
         held = true;
-        if ((root == RegRoot::LocalMachine && !everyUser) || AlreadyNames(store, root, name, data))
+        if (AlreadyNames(store, root, name, data) || (root == RegRoot::LocalMachine && !mayServeEveryUser()))
             continue;
         TRegistry registry(store);
         registry.SetRootKey(root);
@@ -61,7 +69,7 @@ void WriteEntry(IRegistryStore& store, const std::string& name, IApplication& ap
         return;
     TRegistry registry(store);
     registry.SetRootKey(RegRoot::LocalMachine);
-    if (!everyUser || !registry.OpenKey(kRunKeyPath, false)) {
+    if (!mayServeEveryUser() || !registry.OpenKey(kRunKeyPath, false)) {
         registry.SetRootKey(RegRoot::CurrentUser);
         registry.OpenKey(kRunKeyPath, true);
     }

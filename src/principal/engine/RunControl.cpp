@@ -72,7 +72,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         }
     }
 
-    // Before anything of the run shows: a variation that is not a number starts nothing.
+    // Before the run is shown as running: a variation that is not a number starts no run.
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
 
     FActiveButton = button;
