@@ -48,7 +48,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Hint = "Os cliques param depois do último ponto, em vez de recomeçar pelo primeiro.";
     ControlDesc& list =
         add.Add(ControlKind::PointList, "lvPontos", "GroupBox4", {16, 68, 185, 109}, "", &lvPontos);
-    list.Columns = {{"X", 50}, {"Y", 50}, {"Cliques", 60}};
+    list.Columns = {{"X", 52}, {"Y", 52}, {"Cliques", 60}}; // room left for a vertical scroll bar
     list.Hint = "Os pontos, na ordem dos cliques. \"Cliques\" = quantas vezes cada ponto é clicado antes do "
                 "seguinte.";
     add.Add(ControlKind::BitButton, "bbtCapturar", "GroupBox4", {209, 68, 75, 25}, "Capturar", &bbtCapturar)
