@@ -25,6 +25,9 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     lblMs.SetCaption("ms");
     lblVariarPosicao.SetCaption("Variar a posição em até");
     lblPixels.SetCaption("pixels");
+    lblPontoX.SetCaption("X:");
+    lblPontoY.SetCaption("Y:");
+    lblPontoCliques.SetCaption("Cliques:");
 
     WireNumberFields(*this, dialogs_);
     // The other hotkeys are the settings dialog's, as they stand there now.
@@ -33,10 +36,13 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     };
     bbtOK.OnClick = [this] { bbtOKClick(); };
     bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
+    WirePointList();
+    ShowSelectedPoint();
 }
 
 void TfrmMaisOpcoes::FormCreate() {
     CopyMaisOpcoes(settings_, *this);
+    ShowSelectedPoint();
 }
 
 void TfrmMaisOpcoes::bbtOKClick() {

@@ -7,10 +7,21 @@
 #include "settings/OptionControls.h"
 #include "settings/OptionRows.h"
 
+#include <cstdint>
+#include <vector>
+
+struct NumberRule;
+
 // The options edited in "Mais opções".
-inline constexpr OptionControl kMaisOpcoesControls[] = {
-    &TOptionControls::hokMiddle, &TOptionControls::rgCliquesPorVez, &TOptionControls::edtVariarIntervalo,
-    &TOptionControls::edtVariarPosicao, &TOptionControls::ckbSoEnquantoPressionada};
+inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMiddle,
+                                                        &TOptionControls::rgCliquesPorVez,
+                                                        &TOptionControls::edtVariarIntervalo,
+                                                        &TOptionControls::edtVariarPosicao,
+                                                        &TOptionControls::ckbSoEnquantoPressionada,
+                                                        &TOptionControls::ckbSequencia,
+                                                        &TOptionControls::ckbPontosNaJanela,
+                                                        &TOptionControls::ckbPararNoFim,
+                                                        &TOptionControls::lvPontos};
 
 class TfrmMaisOpcoes : public TForm, public TOptionControls {
 public:
@@ -23,12 +34,29 @@ public:
 
     TLabel lblMeio, lblVariarIntervalo, lblMs, lblVariarPosicao, lblPixels;
     TButton bbtOK, bbtCancelar;
+    // The list's buttons, and the fields that edit its selected row.
+    TButton bbtCapturar, bbtRemover, bbtSubir, bbtDescer;
+    TLabel lblPontoX, lblPontoY, lblPontoCliques;
+    TEdit edtPontoX, edtPontoY, edtPontoCliques;
 
     void bbtOKClick();
     void bbtCancelarClick();
+    // Adds the point the user picks on the screen after the selected row (or at the end), and selects it.
+    void bbtCapturarClick();
+    void bbtRemoverClick();
+    void bbtSubirClick();
+    void bbtDescerClick();
 
 private:
     void CloseDialog();
+    void WirePointList();
+    // Sets `part` of the selected row to the number in `field`, when it holds one that `rule` takes.
+    void EditSelectedPoint(std::int32_t TListPoint::*part, const TEdit& field, const NumberRule& rule);
+    // Makes the points the list's and selects row `index`, then shows that row in the fields.
+    void ShowPoints(std::vector<TListPoint> points, int index);
+    // The fields show the selected row, or nothing (and are disabled) when no row is selected; the
+    // buttons are enabled where they can act.
+    void ShowSelectedPoint();
 
     TOptionControls& settings_;
     IDialogs& dialogs_;

@@ -7,28 +7,41 @@ namespace {
 constexpr char kBackspace = 8;
 } // namespace
 
+void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
+    const bool signedField = rule.least < 0;
+    // Text that is still on its way to a number: nothing to check yet.
+    const auto unfinished = [signedField](const std::string& text) {
+        return text.empty() || (signedField && text == "-");
+    };
+    field.OnKeyPress = [&field, signedField](char& key) {
+        const bool minus = signedField && key == '-' && field.Text().find('-') == std::string::npos;
+        if ((key < '0' || key > '9') && key != kBackspace && !minus)
+            key = 0;
+    };
+    field.OnChange = [&dialogs, &field, rule, unfinished] {
+        if (unfinished(field.Text()))
+            return;
+        const std::int32_t value = StrToInt(field.Text());
+        if (value > rule.most) {
+            dialogs.ShowMessage(rule.tooLarge);
+            field.SetText(rule.largeReplacement);
+        } else if (value < rule.least && rule.tooSmall) {
+            dialogs.ShowMessage(rule.tooSmall);
+            field.SetText(rule.smallReplacement);
+        }
+    };
+    field.OnExit = [&field, rule, unfinished] {
+        if (unfinished(field.Text()))
+            field.SetText(rule.whenLeftEmpty);
+    };
+}
+
 void WireNumberFields(TOptionControls& fields, IDialogs& dialogs) {
     for (const OptionRow& row : kOptionRows) {
         if (!row.limits)
             continue;
-        TEdit& field = NumberField(row, fields);
         const NumberLimits& limit = *row.limits;
-        field.OnKeyPress = [](char& key) {
-            if ((key < '0' || key > '9') && key != kBackspace)
-                key = 0;
-        };
-        // A pasted text that is not a number raises the conversion error out of the handler.
-        field.OnChange = [&dialogs, &field, &limit] {
-            if (field.Text().empty())
-                return;
-            if (StrToInt(field.Text()) > limit.maximum) {
-                dialogs.ShowMessage(limit.tooLarge);
-                field.SetText(limit.replacement);
-            }
-        };
-        field.OnExit = [&field] {
-            if (field.Text().empty())
-                field.SetText("0");
-        };
+        WireNumberField(NumberField(row, fields), {limit.maximum, limit.tooLarge, limit.replacement},
+                        dialogs);
     }
 }

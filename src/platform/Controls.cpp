@@ -128,3 +128,10 @@ void TPointList::SetItemIndex(int index) {
     itemIndex_ = index;
     Changed();
 }
+
+void TPointList::Select(int index) {
+    const int before = itemIndex_;
+    SetItemIndex(index);
+    if (itemIndex_ != before && OnSelect)
+        OnSelect();
+}

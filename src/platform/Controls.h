@@ -5,7 +5,8 @@
 //    (a radio group cleared to no item clicks nothing);
 //  - TEdit.Text raises OnChange only on a real change;
 //  - THotKey.HotKey / Modifiers written by the program raise nothing; a user edit raises OnChange;
-//  - TPointList.Points raises OnChange only on a real change; its ItemIndex raises nothing.
+//  - TPointList.Points raises OnChange only on a real change; its ItemIndex written by the program raises
+//    nothing, a user selection raises OnSelect.
 // A model may be bound to a real window through IControlView; unbound it runs on its own (tests,
 // option controls that are never seen).
 #include <cstdint>
@@ -183,7 +184,10 @@ public:
     int ItemIndex() const { return itemIndex_; }
     // Clamps to -1 (none) .. the last row.
     void SetItemIndex(int index);
+    // A selection by the user: sets ItemIndex and raises OnSelect on a real change.
+    void Select(int index);
     TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
 
 private:
     std::vector<TListPoint> points_;

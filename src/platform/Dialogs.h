@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/Types.h"
+
+#include <optional>
 #include <string>
 
 class TForm;
@@ -14,4 +17,9 @@ public:
     virtual void ShowModal(TForm& form) = 0;
     // The same over another modal form, whose window owns the form's and is disabled meanwhile.
     virtual void ShowModal(TForm& form, TForm& owner) = 0;
+    // Hides `form` and the forms that own it (all but the main window) while the user points at the
+    // screen, then shows them again. Returns the point clicked with the left button, in physical screen
+    // pixels, or with inWindow in the client coordinates of the top-level window under it; nothing when
+    // the user cancels (Esc or the right button). Nothing beneath receives the click.
+    [[nodiscard]] virtual std::optional<TPoint> CapturePoint(TForm& form, bool inWindow) = 0;
 };

@@ -32,11 +32,17 @@ struct TFont {
     TColor Color = Colors::clWindowText;
 };
 
-enum class ControlKind { Panel, GroupBox, Label, CheckBox, RadioGroup, Edit, HotKey, BitButton };
+enum class ControlKind { Panel, GroupBox, Label, CheckBox, RadioGroup, Edit, HotKey, BitButton, PointList };
 enum class TAlign { None, Top, Bottom, Client };
 
 // The layouts are written for 96 pixels per inch; a window at another DPI scales them.
 constexpr int DesignDpi = 96;
+
+// A column of a report list: its heading and width (96-DPI units).
+struct TColumn {
+    std::string Caption;
+    int Width = 0;
+};
 
 struct ControlDesc {
     ControlKind Kind = ControlKind::Label;
@@ -48,9 +54,10 @@ struct ControlDesc {
     TFont Font;
     TColor Color = Colors::clDefault;
     bool Transparent = false;
-    int TabOrder = -1; // -1: takes no keyboard focus
-    std::string Hint;  // shown on hover when not empty
-    std::string Glyph; // resource name of a button picture
+    int TabOrder = -1;            // -1: takes no keyboard focus
+    std::string Hint;             // shown on hover when not empty
+    std::string Glyph;            // resource name of a button picture
+    std::vector<TColumn> Columns; // a report list's, left to right
     TControl* Model = nullptr;
 };
 

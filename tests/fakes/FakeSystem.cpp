@@ -261,6 +261,15 @@ void FakeDialogs::RunModal(TForm& form, const TForm* owner) {
     leave();
 }
 
+std::optional<TPoint> FakeDialogs::CapturePoint(TForm& form, bool inWindow) {
+    captures.push_back({&form, inWindow});
+    if (pickedPoints.empty())
+        return std::nullopt;
+    const std::optional<TPoint> picked = pickedPoints.front();
+    pickedPoints.pop_front();
+    return picked;
+}
+
 std::vector<std::string> FakeDialogs::Messages() const {
     std::vector<std::string> out;
     for (auto& s : shown)

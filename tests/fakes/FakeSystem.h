@@ -8,8 +8,10 @@
 #include "platform/SessionClaims.h"
 #include "platform/Shell.h"
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -135,11 +137,19 @@ public:
     std::vector<const TForm*> modalOwners;
     // Runs while a message box is up (a nested loop: timers and hotkeys may act).
     std::function<void()> whileMessageBox;
+    // What the user picks in each point capture, in turn; none left: the user presses Esc.
+    std::deque<std::optional<TPoint>> pickedPoints;
+    struct Capture {
+        const TForm* form;
+        bool inWindow;
+    };
+    std::vector<Capture> captures;
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void ShowModal(TForm& form) override;
     void ShowModal(TForm& form, TForm& owner) override;
+    std::optional<TPoint> CapturePoint(TForm& form, bool inWindow) override;
 
     std::vector<std::string> Messages() const;
     std::vector<std::string> Errors() const;

@@ -253,9 +253,13 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::vector<std::string> order;
     for (const auto& entry : focusable)
         order.push_back(entry.second);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                        "edtVariarIntervalo", "edtVariarPosicao", "bbtOK", "bbtCancelar"}));
-    EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                             "edtVariarIntervalo", "edtVariarPosicao"}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez", "edtVariarIntervalo",
+                         "edtVariarPosicao", "ckbSequencia", "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos",
+                         "bbtCapturar", "bbtRemover", "bbtSubir", "bbtDescer", "edtPontoX", "edtPontoY",
+                         "edtPontoCliques", "bbtOK", "bbtCancelar"}));
+    EXPECT_EQ(hinted,
+              (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
+                                     "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
+                                     "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
 }

@@ -139,6 +139,30 @@ TEST(ControlEvents, HotKeyFieldRaisesOnlyOnUserEdits) {
     EXPECT_EQ(field.HotKey(), 0x2075);
 }
 
+TEST(ControlEvents, PointListRaisesOnARealChangeAndSelectsOnlyForTheUser) {
+    TPointList list;
+    int changes = 0, selections = 0;
+    list.OnChange = [&] { ++changes; };
+    list.OnSelect = [&] { ++selections; };
+    list.SetPoints({{1, 2, 1}, {3, 4, 2}});
+    list.SetPoints({{1, 2, 1}, {3, 4, 2}});
+    EXPECT_EQ(changes, 1);
+    list.SetItemIndex(1);
+    EXPECT_EQ(selections, 0);
+    list.Select(1);
+    EXPECT_EQ(selections, 0); // no real change
+    list.Select(0);
+    list.Select(7); // clamps to the last row
+    EXPECT_EQ(list.ItemIndex(), 1);
+    list.Select(-1);
+    EXPECT_EQ(selections, 3);
+    list.SetItemIndex(1);
+    list.SetPoints({{5, 6, 1}}); // the selected row is gone
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(selections, 3);
+    EXPECT_EQ(changes, 2);
+}
+
 struct TimerFixture : ::testing::Test {
     FakeDialogs dialogs;
     FakeClock clock{dialogs};

@@ -16,7 +16,8 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof(controls);
-    controls.dwICC = ICC_HOTKEY_CLASS | ICC_BAR_CLASSES; // the hotkey field and the tooltips
+    // The hotkey field, the tooltips and the list of points.
+    controls.dwICC = ICC_HOTKEY_CLASS | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES;
     InitCommonControlsEx(&controls);
 
     // Present from Windows 8; Windows 11 honours the timer-resolution flag.

@@ -1,9 +1,10 @@
 #include "platform/win32/ControlBindings.h"
 
-#include "platform/FormGeometry.h"
 #include "platform/win32/BitButton.h"
-#include "platform/win32/Handles.h"
+#include "platform/win32/ChoiceBindings.h"
 #include "platform/win32/InputBindings.h"
+#include "platform/win32/PointListBinding.h"
+#include "platform/win32/ShownBindings.h"
 #include "platform/win32/Text.h"
 
 #include <algorithm>
@@ -47,6 +48,10 @@ bool ControlBinding::Owns(HWND window) const {
 }
 
 void ControlBinding::Command(HWND, UINT) {}
+
+bool ControlBinding::Notify(const NMHDR&, LRESULT&) {
+    return false;
+}
 
 bool ControlBinding::DrawItem(const DRAWITEMSTRUCT&) {
     return false;
@@ -133,204 +138,26 @@ std::string WindowText(HWND window) {
     return Narrow(text);
 }
 
-namespace {
-
-// No window: the form paints the panel's face and its raised one-pixel bevel.
-class PanelBinding : public ControlBinding {
-public:
-    using ControlBinding::ControlBinding;
-
-    void PaintBackground(HDC dc) override {
-        RECT r{Rect().Left, Rect().Top, Rect().Right, Rect().Bottom};
-        FillRect(dc, &r, Style().backgroundBrush);
-        DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
-    }
-
-protected:
-    void CreateWindows(HWND) override {}
-};
-
-class GroupBoxBinding : public ControlBinding {
-public:
-    using ControlBinding::ControlBinding;
-
-protected:
-    void CreateWindows(HWND parent) override {
-        AddWindow(parent, L"BUTTON", Desc().Caption, BS_GROUPBOX, 0, Placement::Frame);
-    }
-};
-
-// The caption comes from the TLabel model when there is one, else from the layout. A label that is not
-// aligned grows to its text, as a label sized to its caption does, so that a wider face or another DPI
-// never cuts it off.
-class LabelBinding : public ControlBinding {
-public:
-    using ControlBinding::ControlBinding;
-
-    void Arrange(const TRect& rect) override {
-        TRect fitted = rect;
-        if (Desc().Align == TAlign::None) {
-            const std::wstring caption = Widen(label_ ? label_->Caption() : Desc().Caption);
-            WindowDC dc(nullptr);
-            SelectedObject font(dc.Get(), Style().font);
-            SIZE text{};
-            GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &text);
-            fitted.Right = std::max(fitted.Right, fitted.Left + static_cast<int>(text.cx));
-            fitted.Bottom = std::max(fitted.Bottom, fitted.Top + static_cast<int>(text.cy));
-        }
-        ControlBinding::Arrange(fitted);
-    }
-
-    HBRUSH CtlColor(HDC dc) override {
-        HBRUSH brush = ControlBinding::CtlColor(dc);
-        if (Desc().Transparent)
-            SetBkMode(dc, TRANSPARENT);
-        return brush;
-    }
-
-protected:
-    void CreateWindows(HWND parent) override {
-        label_ = dynamic_cast<TLabel*>(Model());
-        AddWindow(parent, L"STATIC", "", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
-    }
-
-    void MirrorValue() override {
-        const std::wstring caption = Widen(label_ ? label_->Caption() : Desc().Caption);
-        if (caption == shown_)
-            return;
-        shown_ = caption;
-        SetWindowTextW(Windows().front(), caption.c_str());
-    }
-
-private:
-    TLabel* label_ = nullptr;
-    std::wstring shown_; // what the window shows: it was created empty
-};
-
-// A plain (not automatic) check box: a click asks the model to toggle, and the model's rule raises OnClick.
-class CheckBoxBinding : public ControlBinding {
-public:
-    CheckBoxBinding(const ControlDesc& desc, IDialogs& dialogs)
-        : ControlBinding(desc, dialogs), model_(ModelOf<TCheckBox>(desc)) {}
-
-    void Command(HWND, UINT code) override {
-        if (code == BN_CLICKED && !Mirroring())
-            model_.SetChecked(!model_.Checked());
-    }
-
-protected:
-    void CreateWindows(HWND parent) override {
-        AddWindow(parent, L"BUTTON", Desc().Caption, BS_CHECKBOX | TabStop());
-    }
-
-    void MirrorValue() override {
-        const WPARAM state = model_.Checked() ? BST_CHECKED : BST_UNCHECKED;
-        HWND box = Windows().front();
-        if (static_cast<WPARAM>(SendMessageW(box, BM_GETCHECK, 0, 0)) != state)
-            SendMessageW(box, BM_SETCHECK, state, 0);
-    }
-
-private:
-    TCheckBox& model_;
-};
-
-// A group box with one radio button per item, laid out in one column as the classic radio group does.
-// The buttons check themselves (so the arrow keys select as they move), and the model then decides: the
-// buttons are mirrored from it after every click. Only the checked button (or the first) is a tab stop,
-// so Tab enters the group at the selection.
-class RadioGroupBinding : public ControlBinding {
-public:
-    RadioGroupBinding(const ControlDesc& desc, IDialogs& dialogs)
-        : ControlBinding(desc, dialogs), model_(ModelOf<TRadioGroup>(desc)) {}
-
-    void Arrange(const TRect& rect) override {
-        ControlBinding::Arrange(rect);
-        const int count = static_cast<int>(Windows().size());
-        if (count == 0)
-            return;
-        const auto scale = [this](int length) { return ScaleToDpi(length, Style().dpi); };
-        const int usable = (rect.Bottom - rect.Top) - textHeight_ - scale(5);
-        const int buttonHeight = usable / count;
-        const int top = rect.Top + textHeight_ + scale(1) + (usable % count) / 2;
-        for (int i = 0; i < count; ++i)
-            MoveWindow(Windows()[static_cast<std::size_t>(i)], rect.Left + scale(8), top + i * buttonHeight,
-                       (rect.Right - rect.Left) - scale(10), buttonHeight, TRUE);
-    }
-
-    void Command(HWND from, UINT code) override {
-        if (code != BN_CLICKED || Mirroring())
-            return;
-        const auto& buttons = Windows();
-        const auto found = std::find(buttons.begin(), buttons.end(), from);
-        if (found != buttons.end())
-            model_.SetItemIndex(static_cast<int>(found - buttons.begin()));
-        Refresh();
-    }
-
-protected:
-    void CreateWindows(HWND parent) override {
-        AddWindow(parent, L"BUTTON", Desc().Caption, BS_GROUPBOX, 0, Placement::Frame);
-        for (std::size_t i = 0; i < model_.Items().size(); ++i)
-            AddWindow(parent, L"BUTTON", model_.Items()[i], BS_AUTORADIOBUTTON, 0,
-                      i == 0 ? Placement::Alone : Placement::GroupMember);
-        StyleChanged();
-    }
-
-    void StyleChanged() override {
-        WindowDC dc(nullptr);
-        SelectedObject font(dc.Get(), Style().font);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.Get(), &metrics);
-        textHeight_ = metrics.tmHeight;
-    }
-
-    void MirrorValue() override {
-        const auto& buttons = Windows();
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const WPARAM state = static_cast<int>(i) == model_.ItemIndex() ? BST_CHECKED : BST_UNCHECKED;
-            if (static_cast<WPARAM>(SendMessageW(buttons[i], BM_GETCHECK, 0, 0)) != state)
-                SendMessageW(buttons[i], BM_SETCHECK, state, 0);
-            const LONG_PTR style = GetWindowLongPtrW(buttons[i], GWL_STYLE);
-            const LONG_PTR wanted =
-                buttons[i] == FocusWindow() && TabStop() ? (style | WS_TABSTOP) : (style & ~WS_TABSTOP);
-            if (wanted != style)
-                SetWindowLongPtrW(buttons[i], GWL_STYLE, wanted);
-        }
-    }
-
-    HWND FocusWindow() const override {
-        const auto& buttons = Windows();
-        const int index = model_.ItemIndex();
-        if (index >= 0 && static_cast<std::size_t>(index) < buttons.size())
-            return buttons[static_cast<std::size_t>(index)];
-        return buttons.empty() ? nullptr : buttons.front();
-    }
-
-private:
-    TRadioGroup& model_;
-    int textHeight_ = 13;
-};
-
-} // namespace
-
 std::unique_ptr<ControlBinding> MakeBinding(const ControlDesc& desc, IDialogs& dialogs) {
     switch (desc.Kind) {
     case ControlKind::Panel:
-        return std::make_unique<PanelBinding>(desc, dialogs);
+        return MakePanelBinding(desc, dialogs);
     case ControlKind::GroupBox:
-        return std::make_unique<GroupBoxBinding>(desc, dialogs);
+        return MakeGroupBoxBinding(desc, dialogs);
     case ControlKind::Label:
-        return std::make_unique<LabelBinding>(desc, dialogs);
+        return MakeLabelBinding(desc, dialogs);
     case ControlKind::CheckBox:
-        return std::make_unique<CheckBoxBinding>(desc, dialogs);
+        return MakeCheckBoxBinding(desc, dialogs);
     case ControlKind::RadioGroup:
-        return std::make_unique<RadioGroupBinding>(desc, dialogs);
+        return MakeRadioGroupBinding(desc, dialogs);
     case ControlKind::Edit:
         return std::make_unique<EditBinding>(desc, dialogs);
     case ControlKind::HotKey:
         return std::make_unique<HotKeyBinding>(desc, dialogs);
     case ControlKind::BitButton:
         return std::make_unique<BitButtonBinding>(desc, dialogs);
+    case ControlKind::PointList:
+        return MakePointListBinding(desc, dialogs);
     }
     throw Exception("Control '" + desc.Name + "' is of no known kind");
 }

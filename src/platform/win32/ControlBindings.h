@@ -47,6 +47,8 @@ public:
 
     // A notification (the WM_COMMAND code) from one of its windows.
     virtual void Command(HWND from, UINT code);
+    // A WM_NOTIFY from one of its windows; false leaves it to the default handling.
+    virtual bool Notify(const NMHDR& header, LRESULT& result);
     // Draws an owner-drawn window; false when the control draws itself.
     virtual bool DrawItem(const DRAWITEMSTRUCT& item);
     // Prepares dc for a WM_CTLCOLOR* message and returns the background brush; null leaves it to the system.

@@ -9,38 +9,11 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickForm";
-
-COLORREF ColorRef(TColor color) {
-    if (color & Colors::clSystem)
-        return GetSysColor(static_cast<int>(color & 0xFF));
-    return color & 0xFFFFFF;
-}
-
-int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-// The face itself where it is installed, else the face the system uses for its own message texts.
-std::wstring InstalledFace(const std::string& face) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring name = Widen(face);
-    name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-    bool found = false;
-    WindowDC screen(nullptr);
-    EnumFontFamiliesExW(screen.Get(), &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    if (found)
-        return name;
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return metrics.lfMessageFont.lfFaceName;
-}
 
 } // namespace
 
@@ -141,16 +114,17 @@ void FormWindow::BuildControls() {
     for (auto i = order_.rbegin(); i != order_.rend(); ++i)
         if (HWND frame = bindings_[*i]->Frame())
             SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
-    AddHints();
+    for (std::size_t i : order_)
+        hints_.Add(Hwnd(), *bindings_[i]);
 }
 
 ControlStyle FormWindow::StyleOf(std::size_t index) {
     const ControlDesc& desc = layout_.Controls[index];
     ControlStyle style;
-    style.font = Font(desc.Font);
+    style.font = gdi_.Font(desc.Font, dpi_);
     style.text = ColorRef(desc.Font.Color);
     style.background = BackgroundOf(index);
-    style.backgroundBrush = Brush(style.background);
+    style.backgroundBrush = gdi_.Brush(style.background);
     style.dpi = dpi_;
     return style;
 }
@@ -159,51 +133,13 @@ ControlStyle FormWindow::StyleOf(std::size_t index) {
 // suggests, which keeps the window under the pointer that drags it.
 void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    const auto oldFonts = std::move(fonts_); // in use by the controls until each has its new font
-    fonts_.clear();
+    const FormGdi previous = std::exchange(gdi_, {}); // in use by the controls until each has its new style
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Restyle(StyleOf(i));
     SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ArrangeControls();
-}
-
-// A control that is disabled gets no mouse moves (its form does), so each hint is also shown over the
-// control's area of the form.
-void FormWindow::AddHints() {
-    UINT_PTR nextArea = 1;
-    for (std::size_t i : order_) {
-        const ControlBinding& binding = *bindings_[i];
-        if (binding.Desc().Hint.empty())
-            continue;
-        if (!hints_) {
-            hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(),
-                                     nullptr, GetModuleHandleW(nullptr), nullptr);
-            if (!hints_)
-                return;
-        }
-        std::wstring text = Widen(binding.Desc().Hint);
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Hwnd();
-        tool.lpszText = text.data();
-        std::vector<HWND> windows = binding.Windows();
-        if (binding.Frame())
-            windows.push_back(binding.Frame());
-        for (HWND window : windows) {
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.uId = reinterpret_cast<UINT_PTR>(window);
-            SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-        const TRect& r = binding.Rect();
-        tool.uFlags = TTF_SUBCLASS;
-        tool.uId = nextArea++;
-        tool.rect = {r.Left, r.Top, r.Right, r.Bottom};
-        SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        hintAreas_.emplace_back(tool.uId, &binding);
-    }
 }
 
 void FormWindow::ArrangeControls() {
@@ -215,15 +151,7 @@ void FormWindow::ArrangeControls() {
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Arrange(rects[i]);
-    for (const auto& [id, binding] : hintAreas_) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Hwnd();
-        tool.uId = id;
-        tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
-                     binding->Rect().Bottom};
-        SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    hints_.Arrange(Hwnd());
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
@@ -245,32 +173,10 @@ COLORREF FormWindow::BackgroundOf(std::size_t index) const {
     return ColorRef(layout_.Color);
 }
 
-HFONT FormWindow::Font(const TFont& font) {
-    const int height = FontHeight(font, dpi_);
-    auto key = std::make_tuple(font.Name, height, font.Bold);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end())
-        return found->second.Get();
-    LOGFONTW logFont{};
-    logFont.lfHeight = height;
-    logFont.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    logFont.lfQuality = DEFAULT_QUALITY;
-    InstalledFace(font.Name).copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    return fonts_.emplace(key, OwnedFont(CreateFontIndirectW(&logFont))).first->second.Get();
-}
-
-HBRUSH FormWindow::Brush(COLORREF color) {
-    auto found = brushes_.find(color);
-    if (found != brushes_.end())
-        return found->second.Get();
-    return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.Get();
-}
-
 void FormWindow::PaintBackground(HDC dc) {
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    FillRect(dc, &client, Brush(ColorRef(layout_.Color)));
+    FillRect(dc, &client, gdi_.Brush(ColorRef(layout_.Color)));
     for (std::size_t i : order_)
         if (i < bindings_.size() && bindings_[i])
             bindings_[i]->PaintBackground(dc);
@@ -306,6 +212,16 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 focused->Press();
             return 0;
         }
+        break;
+    }
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        LRESULT result = 0;
+        bool handled = false;
+        if (ControlBinding* binding = BindingOf(header.hwndFrom))
+            Guarded(dialogs_, [&] { handled = binding->Notify(header, result); });
+        if (handled)
+            return result;
         break;
     }
     case WM_DRAWITEM: {
@@ -354,8 +270,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCDESTROY:
         bindings_.clear();
-        hintAreas_.clear();
-        hints_ = nullptr;
+        hints_.Forget();
         return DefaultHandling(message, wParam, lParam);
     }
     const std::uint32_t portable =

@@ -3,7 +3,10 @@
 #include "platform/win32/Application.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/PointCapture.h"
 #include "platform/win32/Text.h"
+
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,32 @@ public:
 
 private:
     HWND window_;
+};
+
+// Hides a form's window and the forms' windows that own it, up to the main window, for as long as the
+// scope lasts; then shows them again with the first one active.
+class HiddenForms {
+public:
+    HiddenForms(HWND form, HWND mainWindow) {
+        for (HWND window = form; window && window != mainWindow && FormWindow::IsFormWindow(window);
+             window = GetWindow(window, GW_OWNER)) {
+            if (IsWindowVisible(window)) {
+                hidden_.push_back(window);
+                ShowWindow(window, SW_HIDE);
+            }
+        }
+    }
+    HiddenForms(const HiddenForms&) = delete;
+    HiddenForms& operator=(const HiddenForms&) = delete;
+    ~HiddenForms() {
+        for (auto window = hidden_.rbegin(); window != hidden_.rend(); ++window)
+            ShowWindow(*window, SW_SHOWNA);
+        if (!hidden_.empty())
+            SetForegroundWindow(hidden_.front());
+    }
+
+private:
+    std::vector<HWND> hidden_; // the form first, its owners after it
 };
 
 } // namespace
@@ -77,4 +106,9 @@ void Win32Dialogs::RunModal(TForm& form, HWND ownerHwnd) {
         }
     }
     window.Destroy();
+}
+
+std::optional<TPoint> Win32Dialogs::CapturePoint(TForm& form, bool inWindow) {
+    const HiddenForms hidden(ToHwnd(form.Window().Handle()), app_.MainWindow());
+    return PickScreenPoint(app_, inWindow);
 }

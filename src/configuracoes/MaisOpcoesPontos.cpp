@@ -1,0 +1,135 @@
+// "Mais opções": the list of a click sequence, its buttons, and the fields that edit its selected row.
+#include "configuracoes/MaisOpcoes.h"
+#include "configuracoes/NumberFields.h"
+#include "platform/Convert.h"
+#include "settings/PointsText.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr NumberRule kCoordinateRule{
+    PointLimits::MostCoordinate,  "Valor máximo disponivel é 32.767 pixels!",  "32767",
+    PointLimits::LeastCoordinate, "Valor mínimo disponivel é -32.768 pixels!", "-32768"};
+constexpr NumberRule kClicksRule{PointLimits::MostClicks,
+                                 "Valor máximo disponivel é 9.999 cliques!",
+                                 "9999",
+                                 1,
+                                 "Valor mínimo disponivel é 1 clique!",
+                                 "1",
+                                 "1"};
+
+std::int32_t Coordinate(std::int32_t value) {
+    return std::clamp(value, PointLimits::LeastCoordinate, PointLimits::MostCoordinate);
+}
+
+} // namespace
+
+void TfrmMaisOpcoes::WirePointList() {
+    edtPontoX.MaxLength = 6;
+    edtPontoY.MaxLength = 6;
+    edtPontoCliques.MaxLength = 4;
+    struct Field {
+        TEdit& field;
+        std::int32_t TListPoint::*part;
+        const NumberRule& rule;
+    };
+    for (const Field& f : {Field{edtPontoX, &TListPoint::X, kCoordinateRule},
+                           Field{edtPontoY, &TListPoint::Y, kCoordinateRule},
+                           Field{edtPontoCliques, &TListPoint::Clicks, kClicksRule}}) {
+        WireNumberField(f.field, f.rule, dialogs_);
+        f.field.OnChange = [this, check = std::move(f.field.OnChange), f] {
+            check();
+            EditSelectedPoint(f.part, f.field, f.rule);
+        };
+    }
+    lvPontos.OnSelect = [this] { ShowSelectedPoint(); };
+    bbtCapturar.OnClick = [this] { bbtCapturarClick(); };
+    bbtRemover.OnClick = [this] { bbtRemoverClick(); };
+    bbtSubir.OnClick = [this] { bbtSubirClick(); };
+    bbtDescer.OnClick = [this] { bbtDescerClick(); };
+}
+
+void TfrmMaisOpcoes::bbtCapturarClick() {
+    std::vector<TListPoint> points = lvPontos.Points();
+    if (points.size() >= PointLimits::MostPoints) {
+        dialogs_.ShowMessage("A lista já tem o máximo de 100 pontos!");
+        return;
+    }
+    const std::optional<TPoint> picked = dialogs_.CapturePoint(*this, ckbPontosNaJanela.Checked());
+    if (!picked)
+        return;
+    const int selected = lvPontos.ItemIndex();
+    const int index = selected >= 0 ? selected + 1 : static_cast<int>(points.size());
+    points.insert(points.begin() + index, TListPoint{Coordinate(picked->X), Coordinate(picked->Y), 1});
+    ShowPoints(std::move(points), index);
+}
+
+void TfrmMaisOpcoes::bbtRemoverClick() {
+    const int index = lvPontos.ItemIndex();
+    if (index < 0)
+        return;
+    std::vector<TListPoint> points = lvPontos.Points();
+    points.erase(points.begin() + index);
+    const int last = static_cast<int>(points.size()) - 1;
+    ShowPoints(std::move(points), std::min(index, last));
+}
+
+void TfrmMaisOpcoes::bbtSubirClick() {
+    const int index = lvPontos.ItemIndex();
+    if (index < 1)
+        return;
+    std::vector<TListPoint> points = lvPontos.Points();
+    std::swap(points[static_cast<std::size_t>(index) - 1], points[static_cast<std::size_t>(index)]);
+    ShowPoints(std::move(points), index - 1);
+}
+
+void TfrmMaisOpcoes::bbtDescerClick() {
+    const int index = lvPontos.ItemIndex();
+    std::vector<TListPoint> points = lvPontos.Points();
+    if (index < 0 || index + 1 >= static_cast<int>(points.size()))
+        return;
+    std::swap(points[static_cast<std::size_t>(index)], points[static_cast<std::size_t>(index) + 1]);
+    ShowPoints(std::move(points), index + 1);
+}
+
+void TfrmMaisOpcoes::EditSelectedPoint(std::int32_t TListPoint::*part, const TEdit& field,
+                                       const NumberRule& rule) {
+    const int index = lvPontos.ItemIndex();
+    const std::string& text = field.Text();
+    if (index < 0 || text.empty() || text == "-")
+        return;
+    const std::int32_t value = StrToInt(text);
+    if (value < rule.least || value > rule.most)
+        return;
+    std::vector<TListPoint> points = lvPontos.Points();
+    points[static_cast<std::size_t>(index)].*part = value;
+    lvPontos.SetPoints(std::move(points));
+}
+
+void TfrmMaisOpcoes::ShowPoints(std::vector<TListPoint> points, int index) {
+    lvPontos.SetPoints(std::move(points));
+    lvPontos.SetItemIndex(index);
+    ShowSelectedPoint();
+}
+
+void TfrmMaisOpcoes::ShowSelectedPoint() {
+    const int index = lvPontos.ItemIndex();
+    const int count = static_cast<int>(lvPontos.Points().size());
+    const bool selected = index >= 0;
+    const TListPoint point = selected ? lvPontos.Points()[static_cast<std::size_t>(index)] : TListPoint{};
+    const std::pair<TEdit*, TLabel*> fields[] = {
+        {&edtPontoX, &lblPontoX}, {&edtPontoY, &lblPontoY}, {&edtPontoCliques, &lblPontoCliques}};
+    const std::int32_t values[] = {point.X, point.Y, point.Clicks};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        fields[i].first->SetText(selected ? IntToStr(values[i]) : "");
+        fields[i].first->SetEnabled(selected);
+        fields[i].second->SetEnabled(selected);
+    }
+    bbtRemover.SetEnabled(selected);
+    bbtSubir.SetEnabled(index > 0);
+    bbtDescer.SetEnabled(selected && index + 1 < count);
+}
