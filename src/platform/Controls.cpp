@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 void TControl::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
@@ -107,4 +108,23 @@ void THotKey::UserEdit(std::uint16_t key, THKModifiers modifiers) {
     modifiers_ = modifiers;
     if (OnChange)
         OnChange();
+}
+
+void TPointList::SetPoints(std::vector<TListPoint> points) {
+    if (points_ == points)
+        return;
+    points_ = std::move(points);
+    if (itemIndex_ >= static_cast<int>(points_.size()))
+        itemIndex_ = -1;
+    Changed();
+    if (OnChange)
+        OnChange();
+}
+
+void TPointList::SetItemIndex(int index) {
+    index = std::clamp(index, -1, static_cast<int>(points_.size()) - 1);
+    if (itemIndex_ == index)
+        return;
+    itemIndex_ = index;
+    Changed();
 }

@@ -4,7 +4,8 @@
 //  - TCheckBox.Checked and TRadioGroup.ItemIndex raise OnClick once, at once, and only on a real change
 //    (a radio group cleared to no item clicks nothing);
 //  - TEdit.Text raises OnChange only on a real change;
-//  - THotKey.HotKey / Modifiers written by the program raise nothing; a user edit raises OnChange.
+//  - THotKey.HotKey / Modifiers written by the program raise nothing; a user edit raises OnChange;
+//  - TPointList.Points raises OnChange only on a real change; its ItemIndex raises nothing.
 // A model may be bound to a real window through IControlView; unbound it runs on its own (tests,
 // option controls that are never seen).
 #include <cstdint>
@@ -162,4 +163,29 @@ public:
 private:
     std::uint16_t key_ = 0;
     THKModifiers modifiers_;
+};
+
+// One point of a click sequence: where (physical pixels) and how many events a run spends there.
+struct TListPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Clicks = 1;
+    friend bool operator==(const TListPoint&, const TListPoint&) = default;
+};
+
+// A list of points shown as a report list, one row a point, with at most one selected row.
+class TPointList : public TControl {
+public:
+    const std::vector<TListPoint>& Points() const { return points_; }
+    // Keeps the selection on its row where that row still exists, otherwise on none.
+    void SetPoints(std::vector<TListPoint> points);
+    // The selected row, -1 for none.
+    int ItemIndex() const { return itemIndex_; }
+    // Clamps to -1 (none) .. the last row.
+    void SetItemIndex(int index);
+    TNotifyEvent OnChange;
+
+private:
+    std::vector<TListPoint> points_;
+    int itemIndex_ = -1;
 };

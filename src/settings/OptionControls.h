@@ -27,6 +27,10 @@ struct TOptionControls {
     TEdit edtVariarPosicao;             // the click point varies within this many pixels
     TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
     TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
+    TCheckBox ckbSequencia;             // a run clicks the points of lvPontos in turn
+    TCheckBox ckbPontosNaJanela;        // the points lie in the client area of the run's window
+    TCheckBox ckbPararNoFim;            // the run stops after the last point rather than starting over
+    TPointList lvPontos;                // the points of a sequence, in order
 };
 
 // Interval modes: the items of RadioGroup1.

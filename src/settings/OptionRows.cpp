@@ -1,9 +1,11 @@
 #include "settings/OptionRows.h"
 
 #include "platform/Convert.h"
+#include "settings/PointsText.h"
 #include "settings/Registry.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
@@ -24,6 +26,7 @@ void LoadInRange(TRegistry& registry, const OptionRow& row, TOptionControls& int
             [&](TRadioGroup TOptionControls::*group) { (into.*group).SetItemIndex(value); },
             [&](TEdit TOptionControls::*edit) { (into.*edit).SetText(IntToStr(value)); },
             [&](THotKey TOptionControls::*field) { (into.*field).SetHotKey(static_cast<TShortCut>(value)); },
+            [](TPointList TOptionControls::*) {},
         },
         row.control);
 }
@@ -38,6 +41,7 @@ void SaveInRange(TRegistry& registry, const OptionRow& row, const TOptionControl
                 return text.empty() ? 0 : StrToInt(text);
             },
             [&](THotKey TOptionControls::*field) -> std::int32_t { return (from.*field).HotKey(); },
+            [](TPointList TOptionControls::*) -> std::int32_t { return 0; },
         },
         row.control);
     registry.WriteInteger(row.stored.name, value + row.range->offset);
@@ -58,6 +62,12 @@ void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into
                    [&](THotKey TOptionControls::*field) {
                        (into.*field).SetHotKey(static_cast<TShortCut>(registry.ReadInteger(name)));
                    },
+                   [&](TPointList TOptionControls::*list) {
+                       auto points = ReadPoints(registry.ReadString(name));
+                       if (!points)
+                           throw InvalidDataType(name);
+                       (into.*list).SetPoints(std::move(*points));
+                   },
                },
                row.control);
 }
@@ -74,6 +84,9 @@ void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls
             },
             [&](TEdit TOptionControls::*edit) { registry.WriteString(name, (from.*edit).Text()); },
             [&](THotKey TOptionControls::*field) { registry.WriteInteger(name, (from.*field).HotKey()); },
+            [&](TPointList TOptionControls::*list) {
+                registry.WriteString(name, PointsText((from.*list).Points()));
+            },
         },
         row.control);
 }
@@ -85,6 +98,7 @@ bool HoldsDefault(const OptionRow& row, const TOptionControls& of) {
             [&](TRadioGroup TOptionControls::*group) { return (of.*group).ItemIndex() == row.defaultNumber; },
             [&](TEdit TOptionControls::*edit) { return (of.*edit).Text() == row.defaultText; },
             [&](THotKey TOptionControls::*field) { return (of.*field).HotKey() == row.defaultNumber; },
+            [&](TPointList TOptionControls::*list) { return (of.*list).Points().empty(); },
         },
         row.control);
 }
@@ -100,6 +114,7 @@ void ApplyDefault(const OptionRow& row, TOptionControls& to) {
                    [&](THotKey TOptionControls::*field) {
                        (to.*field).SetHotKey(static_cast<TShortCut>(row.defaultNumber));
                    },
+                   [&](TPointList TOptionControls::*list) { (to.*list).SetPoints({}); },
                },
                row.control);
 }
@@ -111,6 +126,7 @@ void CopyOption(const OptionRow& row, const TOptionControls& from, TOptionContro
             [&](TRadioGroup TOptionControls::*group) { (to.*group).SetItemIndex((from.*group).ItemIndex()); },
             [&](TEdit TOptionControls::*edit) { (to.*edit).SetText((from.*edit).Text()); },
             [&](THotKey TOptionControls::*field) { (to.*field).SetHotKey((from.*field).HotKey()); },
+            [&](TPointList TOptionControls::*list) { (to.*list).SetPoints((from.*list).Points()); },
         },
         row.control);
 }

@@ -12,12 +12,14 @@
 
 class TRegistry;
 
-using OptionControl = std::variant<TCheckBox TOptionControls::*, TRadioGroup TOptionControls::*,
-                                   TEdit TOptionControls::*, THotKey TOptionControls::*>;
+using OptionControl =
+    std::variant<TCheckBox TOptionControls::*, TRadioGroup TOptionControls::*, TEdit TOptionControls::*,
+                 THotKey TOptionControls::*, TPointList TOptionControls::*>;
 
 // The registry value an option is kept in, and its places (from 1) in the order the load reads the
 // values and in the order the save writes them. A check box, a choice or a hotkey is a REG_DWORD, a
-// text a REG_SZ (a number field with a stored range a REG_DWORD). No name: the option is kept elsewhere.
+// text or a list of points a REG_SZ (a number field with a stored range a REG_DWORD). No name: the
+// option is kept elsewhere.
 struct StoredAs {
     const char* name = nullptr;
     int load = 0;
@@ -65,6 +67,11 @@ constexpr OptionRow NumberTextRow(TEdit TOptionControls::*edit, StoredAs stored,
 constexpr OptionRow HotKeyRow(THotKey TOptionControls::*field, StoredAs stored, TShortCut defaultKey) {
     return {field, stored, defaultKey, "", std::nullopt, std::nullopt};
 }
+// A list of points kept as its text (settings/PointsText.h); a text that does not read as one is refused
+// as the wrong type and the list keeps what it held.
+constexpr OptionRow PointListRow(TPointList TOptionControls::*list, StoredAs stored) {
+    return {list, stored, 0, "", std::nullopt, std::nullopt};
+}
 // A number field kept as a REG_DWORD from 0 to the field's maximum.
 constexpr OptionRow NumberRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
     return {edit, stored, 0, "0", limits, StoredRange{0, limits.maximum}};
@@ -109,6 +116,10 @@ inline constexpr OptionRow kOptionRows[] = {
     NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
               {3, 500, "Valor máximo disponivel é 500 pixels!", "500"}),
     InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
+    InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}),
+    InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}),
+    InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
+    PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
 };
 
 namespace option_rows_detail {
