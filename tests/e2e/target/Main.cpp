@@ -150,7 +150,7 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case kMinimizeMessage:
         ShowWindow(window, SW_MINIMIZE);
-        state->log.Event("MINIMIZED");
+        state->log.Event(IsIconic(window) ? "MINIMIZED" : "NOT MINIMIZED");
         return 0;
     case WM_TIMER:
         if (wParam == kHangCheckTimer && HangIsDue(*state))

@@ -22,6 +22,7 @@
 //                        given; its button messages are logged with "child=<n>" (repeatable)
 //   --move-after N,DX,DY after the Nth button release the window moves by DX, DY; logs "MOVED client=X,Y"
 //   --minimize-after N   after the Nth button release the window minimizes itself; logs "MINIMIZED"
+//                        (or "NOT MINIMIZED" when the system left it as it was)
 struct ChildRect {
     int x, y, width, height;
 };
