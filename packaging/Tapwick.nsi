@@ -1,7 +1,9 @@
 ; Tapwick's installer, one script for both architectures (scripts/dist.sh runs it):
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=2.0.1 -DARCH=win64|win32 -DSTAGE=DIR -DOUTFILE=FILE Tapwick.nsi
-; STAGE holds Tapwick.exe, LEIA-ME.txt and LICENSE.txt. Per user, no elevation, into
+; STAGE holds Tapwick.exe, LEIA-ME.txt, README.txt and LICENSE.txt. Per user, no elevation, into
 ; %LOCALAPPDATA%\Programs\Tapwick; silent with /S.
+; The installer's language is asked for at its start (silently, Windows's display language decides, and
+; Portuguese where it is neither); installed in English, Tapwick first starts in English too.
 ; An upgrade is all or nothing as far as Windows is told: a file that cannot be replaced stops the
 ; installation (exit code 2 when silent), and the uninstall entry, with its version, is written only once
 ; every file is in place. The uninstaller likewise keeps the entry until the program's files are gone.
@@ -23,6 +25,8 @@ Unicode true
 !define PUBLISHER "Brookvane"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tapwick"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define OPTIONS_KEY_1 "Software\VOSK Tapwick 1"
+!define OPTIONS_KEY_2 "Software\VOSK Tapwick 2"
 !define SHORTCUT "${PRODUCT}.lnk"
 ; Tapwick's taskbar-button window: a close request to it ends the program.
 !define TASKBAR_CLASS "TapwickTaskbarButton"
@@ -54,6 +58,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 
 !insertmacro MUI_LANGUAGE "PortugueseBR"
 !insertmacro MUI_LANGUAGE "English"
+!define MUI_LANGDLL_WINDOWTITLE "${PRODUCT}"
+!define MUI_LANGDLL_INFO "Escolha o idioma. / Choose the language."
 
 ; The installer's own version block (of the first language).
 VIProductVersion "${VERSION}.0"
@@ -140,6 +146,7 @@ FunctionEnd
 Var Elevated
 
 Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
   StrCpy $Elevated ""
   ; TOKEN_QUERY; TokenElevation is 20, its one field TokenIsElevated
   System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p 0 R0) i .R1'
@@ -167,6 +174,30 @@ Function FinishShow
   ${EndIf}
 FunctionEnd
 
+; Installed in English, Tapwick is to start in English: its first slot gets Language = "en", unless it
+; holds a Language value already (of any text or type: the person's own choice). The second slot's key is
+; never created, since the second copy takes the first slot's options while its own key is missing.
+; $R0 index, $R1 value name.
+Function PresetEnglish
+  ${If} $LANGUAGE != ${LANG_ENGLISH}
+    Return
+  ${EndIf}
+  StrCpy $R0 0
+  ${Do}
+    ClearErrors
+    EnumRegValue $R1 HKCU "${OPTIONS_KEY_1}" $R0
+    ${If} ${Errors} ; no key, or no more values
+    ${OrIf} $R1 == ""
+      ${ExitDo}
+    ${EndIf}
+    ${If} $R1 == "Language" ; case-insensitive, as value names are
+      Return
+    ${EndIf}
+    IntOp $R0 $R0 + 1
+  ${Loop}
+  WriteRegStr HKCU "${OPTIONS_KEY_1}" "Language" "en"
+FunctionEnd
+
 Section "$(SECTION_PROGRAM)" SecProgram
   SectionIn RO
   Call CloseRunningTapwick
@@ -176,6 +207,7 @@ Section "$(SECTION_PROGRAM)" SecProgram
   File "${STAGE}/Tapwick.exe"
   SetCompress auto
   File "${STAGE}/LEIA-ME.txt"
+  File "${STAGE}/README.txt"
   File "${STAGE}/LICENSE.txt"
   ClearErrors
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -197,6 +229,8 @@ Section "$(SECTION_PROGRAM)" SecProgram
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+
+  Call PresetEnglish
 SectionEnd
 
 Section /o "$(SECTION_DESKTOP)" SecDesktop
@@ -207,10 +241,12 @@ Section "Uninstall"
   Call un.CloseRunningTapwick
   Delete "$INSTDIR\Tapwick.exe"
   Delete "$INSTDIR\LEIA-ME.txt"
+  Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   ; A file kept (in use) keeps the uninstaller and the entry, so that it can be run again.
   ${If} ${FileExists} "$INSTDIR\Tapwick.exe"
   ${OrIf} ${FileExists} "$INSTDIR\LEIA-ME.txt"
+  ${OrIf} ${FileExists} "$INSTDIR\README.txt"
   ${OrIf} ${FileExists} "$INSTDIR\LICENSE.txt"
     MessageBox MB_OK|MB_ICONSTOP "$(NOT_REMOVED)" /SD IDOK
     Abort
@@ -229,7 +265,7 @@ Section "Uninstall"
   DeleteRegValue HKLM "${RUN_KEY}" "VOSKTapwickAutoStart2"
 
   MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_OPTIONS)" /SD IDNO IDNO keep_options
-  DeleteRegKey HKCU "Software\VOSK Tapwick 1"
-  DeleteRegKey HKCU "Software\VOSK Tapwick 2"
+  DeleteRegKey HKCU "${OPTIONS_KEY_1}"
+  DeleteRegKey HKCU "${OPTIONS_KEY_2}"
 keep_options:
 SectionEnd

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release files of the version in VERSION (`make dist`), into dist/ (or $DIST_DIR):
-#   Tapwick-<version>-win32.zip, Tapwick-<version>-win64.zip     Tapwick.exe, LEIA-ME.txt, LICENSE.txt
+#   Tapwick-<version>-win32.zip, Tapwick-<version>-win64.zip     Tapwick.exe, LEIA-ME.txt (Portuguese),
+#                                                                README.txt (English), LICENSE.txt
 #   Tapwick-<version>-win32-setup.exe, ...-win64-setup.exe        per-user installers (packaging/Tapwick.nsi)
 #   SHA256SUMS                                                    of the four files above
-#   winget/                                                       manifests of Brookvane.Tapwick
+#   winget/                                                       manifests of Brookvane.Tapwick (en-US, pt-BR)
 # The same commit gives the same bytes from any folder: every file put in a zip or an installer carries
 # the commit's time, and the zips are written in UTC, in a fixed order, without extra attributes.
 #
@@ -77,13 +78,14 @@ for arch in "${arches[@]}"; do
     cp "$build/$arch/Tapwick.exe" "$stage/"
     sign_file "$stage/Tapwick.exe"
     text_for_windows packaging/LEIA-ME.txt "$stage/LEIA-ME.txt"
+    text_for_windows packaging/README.txt "$stage/README.txt"
     text_for_windows LICENSE "$stage/LICENSE.txt"
     chmod 644 "$stage"/*
     touch -d "@$epoch" "$stage"/*
 
     zip=$out/Tapwick-$version-$arch.zip
     rm -f "$zip"
-    (cd "$stage" && TZ=UTC zip -X -q "$zip" Tapwick.exe LEIA-ME.txt LICENSE.txt)
+    (cd "$stage" && TZ=UTC zip -X -q "$zip" Tapwick.exe LEIA-ME.txt README.txt LICENSE.txt)
 
     setup=$out/Tapwick-$version-$arch-setup.exe
     makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DARCH="$arch" -DSTAGE="$stage" \
@@ -93,7 +95,7 @@ done
 
 (cd "$out" && sha256sum Tapwick-"$version"-*.zip Tapwick-"$version"-*-setup.exe >SHA256SUMS)
 
-# winget: the version, installer and default-locale manifests, ready to submit.
+# winget: the version, installer, default-locale (en-US) and pt-BR locale manifests, ready to submit.
 sha_of() { awk -v f="$1" '$2 == f {print toupper($1)}' "$out/SHA256SUMS"; }
 mkdir -p "$out/winget"
 id=Brookvane.Tapwick
@@ -139,12 +141,28 @@ Publisher: Brookvane
 PackageName: Brookvane Tapwick
 License: MIT
 Copyright: Copyright (c) Equipe Brookvane
-ShortDescription: A small auto-clicker driven by global hotkeys (F8 left clicks, F9 right clicks, F10 stops); its texts are in Brazilian Portuguese.
+ShortDescription: A small auto-clicker driven by global hotkeys (F8 left clicks, F9 right clicks, F10 stops), in Brazilian Portuguese or English.
 Tags:
   - auto-clicker
   - clicker
   - mouse
 ManifestType: defaultLocale
+ManifestVersion: $schema
+EOF
+cat >"$out/winget/$id.locale.pt-BR.yaml" <<EOF
+PackageIdentifier: $id
+PackageVersion: $version
+PackageLocale: pt-BR
+Publisher: Brookvane
+PackageName: Brookvane Tapwick
+License: MIT
+Copyright: Copyright (c) Equipe Brookvane
+ShortDescription: Um pequeno clicador automático comandado por teclas de atalho globais (F8 clica com o botão esquerdo, F9 com o direito, F10 para), em português do Brasil ou em inglês.
+Tags:
+  - auto-clicker
+  - clicador-automatico
+  - mouse
+ManifestType: locale
 ManifestVersion: $schema
 EOF
 

@@ -28,6 +28,7 @@ for w in "${want[@]}"; do
     dist)
       check git git; check makensis nsis; check zip zip; check unzip unzip; check osslsigncode osslsigncode
       check openssl openssl; check python3 python3
+      [ -f /usr/share/i18n/locales/pt_BR ] || need+=(locales) # the installer tests build locales of their own
       ;;
   esac
 done

@@ -38,12 +38,13 @@ step build-win64 make --no-print-directory win64
 step build-win32 make --no-print-directory win32
 step exe-checks scripts/check-exes.sh build/win32/Tapwick.exe build/win64/Tapwick.exe
 
-# The release: its files, signing, the 64-bit installer under Wine (a first installation, an upgrade,
-# its pages run elevated), the same bytes from two clones.
+# The release: its files, signing, the 64-bit installer under Wine (a first installation, the options
+# its language presets, an upgrade, its pages run elevated), the same bytes from two clones.
 step dist make --no-print-directory dist
 step dist-files tests/dist/files.sh dist
 step dist-signing tests/dist/signing.sh
 step dist-install tests/dist/install.sh build/win64 dist
+step dist-language tests/dist/language.sh build/win64 dist
 step dist-upgrade tests/dist/upgrade.sh build/win64 dist
 step dist-elevated tests/dist/elevated.sh build/win64 dist
 step dist-reproducible tests/dist/reproducible.sh

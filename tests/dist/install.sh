@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The installers under Wine. Both carry a version block with the release version and the publisher.
-# The 64-bit one (the only one Wine runs here), /S, puts the 64-bit Tapwick.exe of the zip and the
-# Start-menu shortcut in place and writes the uninstall entry with the release version; the installed
-# Tapwick starts and shows its window; the uninstaller, /S, closes it and removes the files, the shortcut,
-# the entry and a per-user start-with-Windows value, and leaves the options key in place.
+# The 64-bit one (the only one Wine runs here), /S, puts the 64-bit Tapwick.exe, LEIA-ME.txt and
+# README.txt of the zip and the Start-menu shortcut in place and writes the uninstall entry with the
+# release version; the installed Tapwick starts and shows its window; the uninstaller, /S, closes it and
+# removes the files, the shortcut, the entry and a per-user start-with-Windows value, and leaves the
+# options key in place.
 #   tests/dist/install.sh BUILD_DIR [DIST_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
 e2e_begin "$1"
 source "$E2E_REPO/tests/dist/lib.sh"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-unzip -p "$dist/Tapwick-$version-win64.zip" Tapwick.exe >"$E2E_DIR/zip-Tapwick.exe"
+mkdir -p "$E2E_DIR/zip"
+unzip -q -d "$E2E_DIR/zip" "$dist/Tapwick-$version-win64.zip"
 
 for arch in win32 win64; do
     setup=$dist/Tapwick-$version-$arch-setup.exe
@@ -23,7 +25,9 @@ for arch in win32 win64; do
 done
 
 timeout 120 wine "$dist/Tapwick-$version-win64-setup.exe" /S || fail "the installer /S ended with status $?"
-cmp -s "$folder/Tapwick.exe" "$E2E_DIR/zip-Tapwick.exe" || fail "no Tapwick.exe of the win64 zip in $folder: $(ls "$folder" 2>&1)"
+for file in Tapwick.exe LEIA-ME.txt README.txt; do
+    cmp -s "$folder/$file" "$E2E_DIR/zip/$file" || fail "no $file of the win64 zip in $folder: $(ls "$folder" 2>&1 | tr '\n' ' ')"
+done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 entry=$(e2e_reg_values "$uninstall_key")
 for value in "DisplayVersion REG_SZ $version" "DisplayName REG_SZ Brookvane Tapwick" "NoModify REG_DWORD 0x1" \

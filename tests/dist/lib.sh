@@ -22,3 +22,24 @@ tapwick_processes() {
     done
     echo "$count"
 }
+
+# in_locale NAME COMMAND...: runs COMMAND in the Unix locale NAME.UTF-8 (pt_BR, en_US), which Wine takes
+# for Windows's display language, and so the installer for its language. The locale is built into the
+# test's folder: the machine need not have it installed.
+in_locale() {
+    local dir=$E2E_DIR/locale
+    if [ ! -d "$dir/$1.UTF-8" ]; then
+        mkdir -p "$dir"
+        localedef -i "$1" -f UTF-8 "$dir/$1.UTF-8" >>"$E2E_DIR/localedef.out" 2>&1 ||
+            fail "cannot build the locale $1.UTF-8: $(tail -n 2 "$E2E_DIR/localedef.out")"
+    fi
+    LOCPATH=$dir LC_ALL=$1.UTF-8 "${@:2}"
+}
+
+# options_key_exists N: whether Tapwick's options key of slot N exists. A look that fails fails the test,
+# so that a Wine program that did not start never passes for a missing key.
+options_key_exists() {
+    local keys
+    keys=$(wine reg query 'HKCU\Software' 2>/dev/null | tr -d '\r') || fail "wine reg query HKCU\\Software failed"
+    grep -qix "HKEY_CURRENT_USER\\\\Software\\\\VOSK Tapwick $1" <<<"$keys"
+}
