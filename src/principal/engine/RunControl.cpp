@@ -31,6 +31,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     FClickCount = 0;
     FProtectedTold = false;
     FSequence.Restart();
+    FListTarget.reset();
     if (button == ClickButton::None || !ckbBackgroundWindow.Checked())
         ForgetListWindow();
     ReadClickPoint();
