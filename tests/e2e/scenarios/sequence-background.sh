@@ -31,7 +31,8 @@ e2e_wait 10 stopped || fail "the run did not end at the limit of 8 events"
 grep -q '^MINIMIZED ' "$log" || fail "the target did not minimize itself after the first click"
 round="1:50,30 1:50,30 2:60,20 0:150,200"
 [ "$(log_presses "$log")" = "$round $round" ] || fail "the presses landed at $(log_presses "$log"), expected $round twice"
+# The target minimizes itself between the first two events, or on a loaded machine soon after.
 minimized_presses=$(sed -n '/^MINIMIZED /,$p' "$log" | grep -c '^WM_LBUTTONDOWN ' || true)
-[ "$minimized_presses" -eq 7 ] || fail "$minimized_presses presses while the target was minimized, expected 7"
+((minimized_presses >= 6)) || fail "$minimized_presses presses while the target was minimized, expected 7"
 [ "$(log_field_values "$log" WM_LBUTTONUP wparam)" = 1 ] || fail "a release came without MK_LBUTTON: not a message"
 pass

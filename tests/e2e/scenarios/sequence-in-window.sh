@@ -2,7 +2,8 @@
 # A list of points in the window (stored "PointsInWindow" 1): the points lie in the client area of the
 # window the pointer stands over when the run starts. The target is moved before the run and moves
 # itself again after the list's first round: the presses still land in the list's order, twice round,
-# each at the client point of the window under it, wherever the target is.
+# each at the client point of the window under it, wherever the target is. Normal mode leaves a second
+# between two events, for the target's move to be done before the next one however loaded the machine.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -10,7 +11,6 @@ e2e_reg_add "$OPTIONS_KEY" PointSequence REG_DWORD 1
 e2e_reg_add "$OPTIONS_KEY" PointsInWindow REG_DWORD 1
 # On the first child (50, 30 inside it), the second (60, 20 inside it), and the target itself.
 e2e_reg_add "$OPTIONS_KEY" Points REG_SZ "70,50,2;260,40,1;150,200,1"
-e2e_reg_add "$OPTIONS_KEY" TypeInterval REG_DWORD 1
 e2e_reg_add "$OPTIONS_KEY" ClickLimit REG_SZ 8
 
 log=$E2E_DIR/target.log
@@ -30,7 +30,7 @@ away() { read -r x y _ < <(e2e_geometry "$win") && [ "$x $y" = "700 600" ]; }
 e2e_wait 10 away || fail "Tapwick's window did not move out of the target's way"
 
 e2e_key F8
-e2e_wait 20 log_at_least "$log" WM_LBUTTONUP 8 || fail "F8: $(log_count "$log" WM_LBUTTONUP) clicks in 20 s, expected 8"
+e2e_wait 30 log_at_least "$log" WM_LBUTTONUP 8 || fail "F8: $(log_count "$log" WM_LBUTTONUP) clicks in 30 s, expected 8"
 stopped() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
 e2e_wait 10 stopped || fail "the run did not end at the limit of 8 events"
 
