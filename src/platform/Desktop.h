@@ -27,6 +27,11 @@ public:
     virtual void SetCursorPos(std::int32_t x, std::int32_t y) = 0;
     // The innermost window at a screen point, or None.
     virtual WindowHandle WindowFromPoint(TPoint point) = 0;
+    // The top-level window a window belongs to (the window itself when it is one); None for None.
+    virtual WindowHandle RootWindow(WindowHandle window) = 0;
+    // The innermost child of a window at a screen point, passing over hidden, disabled and transparent
+    // ones, whether or not other windows cover it; the window itself where none of its children is.
+    virtual WindowHandle ChildWindowAt(WindowHandle window, TPoint point) = 0;
     virtual std::uint32_t GetWindowStyle(WindowHandle window) = 0;
     // The style bits of the window's class (ClassStyle).
     virtual std::uint32_t GetClassStyle(WindowHandle window) = 0;

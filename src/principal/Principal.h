@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "platform/Platform.h"
 #include "principal/engine/ClickButton.h"
+#include "principal/engine/ListPoints.h"
+#include "principal/engine/PointSequence.h"
 #include "principal/engine/SingleBox.h"
 #include "settings/OptionControls.h"
 
@@ -63,6 +65,8 @@ private:
     void SetClickMode(const std::string& name);
     void VaryClickTimer(std::int64_t periodMs);
     void ResolveTarget();
+    void TakeTarget(WindowHandle window);
+    [[nodiscard]] TPoint MessagePoint();
     void DoClick();
     void PressButton();
     void ReleaseButton();
@@ -75,6 +79,15 @@ private:
     void LastWhileKeyHeld(TShortCut hotkey);
     [[nodiscard]] bool HeldKeyReleased();
     void WithholdClick();
+    // Runs through the list of points.
+    // The list decides where the events click: checked, in every mode but hold mode.
+    [[nodiscard]] bool ClicksList() const;
+    // The list decides and holds no point.
+    [[nodiscard]] bool ListMissing() const;
+    void ResolveListTarget();
+    // Where the event under way clicks on the screen: its list point, or the click point.
+    [[nodiscard]] TPoint AimPoint() const;
+    void ForgetListWindow();
     // Shows a message of the run control, unless one of its boxes is open already; false then.
     bool ShowRunMessage(const std::string& text);
 
@@ -120,4 +133,13 @@ private:
     TPoint FEventOffset;
     // The virtual key whose release ends the run; 0 while the run does not depend on a key.
     std::uint32_t FHeldKey = 0;
+    // Where a run through the list stands in it.
+    PointSequence FSequence;
+    // The top-level window a run through the list clicks in: the one under the click point at its first
+    // event. Kept through a new start in background mode, as the locked window is.
+    WindowHandle FListWnd = WindowHandle::None;
+    // A background run's list, locked in FListWnd at its first event.
+    std::optional<LockedList> FListLock;
+    // The list point the event under way clicks; none outside a run through the list.
+    std::optional<ListTarget> FListTarget;
 };

@@ -19,6 +19,15 @@ void FakeDesktop::MoveWindowBy(WindowHandle handle, std::int32_t dx, std::int32_
     FakeWindow& w = Window(handle);
     w.rect = {w.rect.Left + dx, w.rect.Top + dy, w.rect.Right + dx, w.rect.Bottom + dy};
     w.clientOrigin = {w.clientOrigin.X + dx, w.clientOrigin.Y + dy};
+    for (const auto& child : windows_)
+        if (child.parent == handle)
+            MoveWindowBy(child.handle, dx, dy);
+}
+
+void FakeDesktop::Minimize(WindowHandle handle) {
+    const TRect at = Window(handle).rect;
+    MoveWindowBy(handle, -32000 - at.Left, -32000 - at.Top);
+    Window(handle).minimized = true;
 }
 
 bool FakeDesktop::GetCursorPos(TPoint& point) {
@@ -40,9 +49,29 @@ static bool Contains(const TRect& r, TPoint p) {
 WindowHandle FakeDesktop::WindowFromPoint(TPoint point) {
     // The topmost window that holds the point; windows added later lie above, children above parents.
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        if (Contains(it->rect, point))
+        if (Contains(it->rect, point) && !it->hidden && !it->disabled)
             return it->handle;
     return WindowHandle::None;
+}
+
+WindowHandle FakeDesktop::RootWindow(WindowHandle window) {
+    while (window != WindowHandle::None && Window(window).parent != WindowHandle::None)
+        window = Window(window).parent;
+    return window;
+}
+
+WindowHandle FakeDesktop::ChildWindowAt(WindowHandle window, TPoint point) {
+    for (bool deeper = window != WindowHandle::None && !Window(window).minimized; deeper;) {
+        deeper = false;
+        for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+            if (it->parent == window && Contains(it->rect, point) && !it->hidden && !it->disabled &&
+                !it->transparent) {
+                window = it->handle;
+                deeper = true;
+                break;
+            }
+    }
+    return window;
 }
 
 std::uint32_t FakeDesktop::GetWindowStyle(WindowHandle window) {
@@ -62,6 +91,8 @@ std::uint32_t FakeDesktop::GetClassStyle(WindowHandle window) {
 TRect FakeDesktop::GetClientRect(WindowHandle window) {
     for (auto& w : windows_)
         if (w.handle == window) {
+            if (w.minimized)
+                return {};
             if (w.clientSize != TPoint{})
                 return {0, 0, w.clientSize.X, w.clientSize.Y};
             return {0, 0, w.rect.Right - w.clientOrigin.X, w.rect.Bottom - w.clientOrigin.Y};

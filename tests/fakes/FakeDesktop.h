@@ -23,6 +23,10 @@ struct FakeWindow {
     // The client area's width and height in the window's own coordinates; {0, 0}: from the client
     // origin to the outer rectangle's bottom-right corner.
     TPoint clientSize{};
+    bool hidden = false;
+    bool disabled = false;
+    bool transparent = false; // WS_EX_TRANSPARENT: points over it find what lies beneath
+    bool minimized = false;   // off at -32000 with an empty client area
 };
 
 struct DeliveredEvent {
@@ -43,8 +47,11 @@ public:
     // Adds a window on top of the others and returns its handle.
     WindowHandle AddWindow(FakeWindow window);
     FakeWindow& Window(WindowHandle handle);
-    // Moves a window with its client area, as a drag or a minimize does.
+    // Moves a window with its client area and its children, as a drag or a minimize does.
     void MoveWindowBy(WindowHandle handle, std::int32_t dx, std::int32_t dy);
+    // Minimizes a top-level window as the system does: it and its children go to -32000 and its client
+    // area is empty.
+    void Minimize(WindowHandle handle);
     void SetForeground(WindowHandle handle) { foreground_ = handle; }
     void MovePointer(TPoint at) { pointer_ = at; }
     TPoint Pointer() const { return pointer_; }
@@ -65,6 +72,8 @@ public:
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
+    WindowHandle RootWindow(WindowHandle window) override;
+    WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
     std::uint32_t GetClassStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;

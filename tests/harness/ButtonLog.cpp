@@ -23,12 +23,15 @@ ButtonLog::~ButtonLog() {
         CloseHandle(file_);
 }
 
-void ButtonLog::Button(const char* name, WPARAM wParam, LPARAM lParam) {
+void ButtonLog::Button(const char* name, WPARAM wParam, LPARAM lParam, int child) {
+    char where[24] = "";
+    if (child > 0)
+        std::snprintf(where, sizeof where, " child=%d", child);
     char line[160];
-    const int length = std::snprintf(line, sizeof line, "%s wparam=%llu lparam=0x%08lx x=%d y=%d t=%lld\n",
+    const int length = std::snprintf(line, sizeof line, "%s wparam=%llu lparam=0x%08lx x=%d y=%d%s t=%lld\n",
                                      name, static_cast<unsigned long long>(wParam),
                                      static_cast<unsigned long>(lParam & 0xFFFFFFFF), GET_X_LPARAM(lParam),
-                                     GET_Y_LPARAM(lParam), MicrosecondsNow());
+                                     GET_Y_LPARAM(lParam), where, MicrosecondsNow());
     Write(line, length < static_cast<int>(sizeof line) ? length : static_cast<int>(sizeof line) - 1);
 }
 

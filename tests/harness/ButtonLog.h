@@ -18,8 +18,9 @@ public:
 
     bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
 
-    // "<name> wparam=<n> lparam=0x<8 hex> x=<n> y=<n> t=<us>", x and y as signed 16-bit words.
-    void Button(const char* name, WPARAM wParam, LPARAM lParam);
+    // "<name> wparam=<n> lparam=0x<8 hex> x=<n> y=<n> t=<us>", x and y as signed 16-bit words; a
+    // message to a numbered child window has "child=<n>" before the time.
+    void Button(const char* name, WPARAM wParam, LPARAM lParam, int child = 0);
     // "<text> t=<us>"
     void Event(const std::string& text);
 

@@ -352,6 +352,13 @@ log_pairs_ok() {
         END {exit bad}'
 }
 
+# log_presses LOG: where each press landed, in order, as "WHERE:X,Y" joined by blanks: WHERE the number of
+# the target's child window that took it (--child), 0 for the target's own window.
+log_presses() {
+    awk '$1 ~ /^WM_[LRM]BUTTONDOWN$/ {split("", v); for (i = 2; i <= NF; i++) {split($i, kv, "="); v[kv[1]] = kv[2]}
+        print (("child" in v) ? v["child"] : 0) ":" v["x"] "," v["y"]}' "$1" | tr '\n' ' ' | sed 's/ $//'
+}
+
 # log_field_values LOG NAME FIELD: the distinct values of FIELD (wparam, x, ...) over NAME messages.
 log_field_values() {
     awk -v name="$2" -v field="$3=" '$1 == name {for (i = 2; i <= NF; i++) if (index($i, field) == 1)

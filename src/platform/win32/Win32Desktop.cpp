@@ -27,6 +27,26 @@ WindowHandle Win32Desktop::WindowFromPoint(TPoint point) {
     return ToWindowHandle(::WindowFromPoint({point.X, point.Y}));
 }
 
+WindowHandle Win32Desktop::RootWindow(WindowHandle window) {
+    return window == WindowHandle::None ? WindowHandle::None
+                                        : ToWindowHandle(GetAncestor(ToHwnd(window), GA_ROOT));
+}
+
+// One level at a time, each in its own client coordinates, down to a window with no child at the point.
+WindowHandle Win32Desktop::ChildWindowAt(WindowHandle window, TPoint point) {
+    HWND at = ToHwnd(window);
+    while (at != nullptr) {
+        POINT client{point.X, point.Y};
+        ScreenToClient(at, &client);
+        const HWND child =
+            ChildWindowFromPointEx(at, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+        if (child == nullptr || child == at)
+            break;
+        at = child;
+    }
+    return ToWindowHandle(at);
+}
+
 std::uint32_t Win32Desktop::GetWindowStyle(WindowHandle window) {
     return static_cast<std::uint32_t>(GetWindowLongW(ToHwnd(window), GWL_STYLE));
 }

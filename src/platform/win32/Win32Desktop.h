@@ -10,6 +10,8 @@ public:
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
+    WindowHandle RootWindow(WindowHandle window) override;
+    WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
     std::uint32_t GetClassStyle(WindowHandle window) override;
     TRect GetWindowRect(WindowHandle window) override;

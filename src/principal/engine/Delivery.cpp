@@ -11,6 +11,11 @@ constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::Minimize
 } // namespace
 
 void TfrmPrincipal::ResolveTarget() {
+    FListTarget.reset();
+    if (ClicksList()) {
+        ResolveListTarget();
+        return;
+    }
     IDesktop& desktop = platform_.desktop;
     // A background run keeps clicking the pixel that lay under the point when it locked, wherever the
     // window goes. (A window locked before background mode was chosen takes its point at its first use.)
@@ -21,11 +26,17 @@ void TfrmPrincipal::ResolveTarget() {
         return;
     }
     const WindowHandle window = desktop.WindowFromPoint(FClickPoint);
-    FTargetWnd = window;
     FLockedWnd = window;
     FLockedPoint.reset();
     if (ckbBackgroundWindow.Checked())
         FLockedPoint = ClientPoint(desktop, window, FClickPoint);
+    TakeTarget(window);
+}
+
+// The window clicked at the event under way: whether the system shields it from this program, and the path.
+void TfrmPrincipal::TakeTarget(WindowHandle window) {
+    IDesktop& desktop = platform_.desktop;
+    FTargetWnd = window;
     const IntegrityRank integrity = desktop.CompareIntegrity(window);
     FTargetProtected = integrity == IntegrityRank::Higher || integrity == IntegrityRank::AccessDenied;
     // The style decides only for the foreground window, and reading another process's costs a round trip.
@@ -40,19 +51,27 @@ bool TfrmPrincipal::SendButton(const ButtonEvent& event) {
     if (FRealInput) {
         // The event acts where the pointer is: with the fixed pointer, or to land off the click point, it
         // goes there first.
-        const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
-        if (event.press && (ckbFixaPonteiro.Checked() || offset))
+        const TPoint aim = AimPoint();
+        const TPoint at{aim.X + FEventOffset.X, aim.Y + FEventOffset.Y};
+        if (event.press && (ckbFixaPonteiro.Checked() || offset || FListTarget))
             desktop.SetCursorPos(at.X, at.Y);
         desktop.MouseEvent(event.inputFlags, at.X, at.Y);
         return true;
     }
-    // Button messages carry the target's own client coordinates: the locked point in background mode,
-    // otherwise the click point as it lies in the target at this moment.
-    TPoint at = ckbBackgroundWindow.Checked() && FLockedPoint ? *FLockedPoint
-                                                              : ClientPoint(desktop, FTargetWnd, FClickPoint);
+    TPoint at = MessagePoint();
     if (offset)
         at = MovedInsideClient(desktop, FTargetWnd, at, FEventOffset);
     return desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
+}
+
+// Button messages carry the target's own client coordinates: the list point's, found with its target, or
+// the locked point in background mode; otherwise the click point as it lies in the target at this moment.
+TPoint TfrmPrincipal::MessagePoint() {
+    if (FListTarget)
+        return FListTarget->client;
+    if (ckbBackgroundWindow.Checked() && FLockedPoint)
+        return *FLockedPoint;
+    return ClientPoint(platform_.desktop, FTargetWnd, FClickPoint);
 }
 
 // A refused press goes no further: it is withheld like any click to a shielded window.
@@ -62,7 +81,7 @@ void TfrmPrincipal::DoClick() {
         IDesktop& desktop = platform_.desktop;
         FEventOffset =
             RandomOffset(platform_.random,
-                         PositionRadius(edtVariarPosicao, [&] { return desktop.MonitorDpi(FClickPoint); }));
+                         PositionRadius(edtVariarPosicao, [&] { return desktop.MonitorDpi(AimPoint()); }));
         const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
         pointerPutBack = PutPointerBack();
         FEventOffset = {};
@@ -71,7 +90,8 @@ void TfrmPrincipal::DoClick() {
             return;
         }
     }
-    if (CountClick(edtLimiteCliques, FClickCount))
+    const bool listEnded = FListTarget && FSequence.Spend(lvPontos.Points()) && ckbPararNoFim.Checked();
+    if (CountClick(edtLimiteCliques, FClickCount) || listEnded)
         SetClickMode("");
     if (!pointerPutBack)
         FollowPointer();
@@ -99,15 +119,17 @@ bool TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
     return true;
 }
 
-// A click moved off the click point by system input took the pointer there: it goes back, unless the
-// user moved it meanwhile, and the click point stays, so that a run's point never wanders. The point
-// is not read again after the move back: the system may still report the pointer where the click took
-// it. True when the pointer went back; false when the user moved it, and the click point follows.
+// A click that system input took off the click point, to a list point or a random position, took the
+// pointer there: it goes back, unless the user moved it meanwhile, and the click point stays, so that a
+// run's point never wanders. The point is not read again after the move back: the system may still
+// report the pointer where the click took it. True when the pointer went back; false when the user moved
+// it, and the click point follows.
 bool TfrmPrincipal::PutPointerBack() {
-    if (!FRealInput || FEventOffset == TPoint{})
+    if (!FRealInput || (FEventOffset == TPoint{} && !FListTarget))
         return false;
     IDesktop& desktop = platform_.desktop;
-    const TPoint at{FClickPoint.X + FEventOffset.X, FClickPoint.Y + FEventOffset.Y};
+    const TPoint aim = AimPoint();
+    const TPoint at{aim.X + FEventOffset.X, aim.Y + FEventOffset.Y};
     TPoint now;
     if (!desktop.GetCursorPos(now) || (now != at && now != FClickPoint))
         return false;

@@ -24,4 +24,7 @@ inline constexpr char ProtectedWindow[] =
     "A janela clicada pertence a um programa executado como administrador: o Windows não deixa o "
     "Tapwick clicar nela!\r\r"
     "Para clicar nesse programa, execute também o Tapwick como administrador.";
+inline constexpr char EmptyPointList[] =
+    "A lista de pontos está vazia!\r\r"
+    "Acrescente pontos em \"Mais opções\" ou desmarque \"Clicar em sequência nos pontos da lista\".";
 } // namespace EngineText

@@ -30,6 +30,10 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     FActiveButton = ClickButton::None;
     FClickCount = 0;
     FProtectedTold = false;
+    FSequence.Restart();
+    FListTarget.reset();
+    if (button == ClickButton::None || !ckbBackgroundWindow.Checked())
+        ForgetListWindow();
     ReadClickPoint();
 
     if (button == ClickButton::None) {
@@ -71,6 +75,10 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
             return;
         }
     }
+    if (ListMissing()) {
+        ShowRunMessage(EngineText::EmptyPointList);
+        return;
+    }
 
     // Before the run is shown as running: a variation that is not a number starts no run.
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
@@ -107,6 +115,12 @@ void TfrmPrincipal::Timer1Timer() {
         Timer1.SetInterval(TimerInterval(FIntervalMs));
     }
 
+    // A list emptied during the run leaves it nothing to click.
+    if (ListMissing()) {
+        SetClickMode("");
+        ShowRunMessage(EngineText::EmptyPointList);
+        return;
+    }
     // The pointer was lost after the last click: the event sends nothing unless it is found again.
     if (FPointerLost) {
         ReadClickPoint();
@@ -141,6 +155,7 @@ void TfrmPrincipal::Timer1Timer() {
 // The hold mode presses at its start point again at the next event.
 void TfrmPrincipal::WithholdClick() {
     FLockedWnd = WindowHandle::None;
+    ForgetListWindow();
     if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
         FollowPointer();
     if (!FProtectedTold)

@@ -1,5 +1,6 @@
-// A click target for the end-to-end tests: one window that appends every mouse-button message it
-// receives to a log file, with the time it arrived. See TargetOptions.h for the command line.
+// A click target for the end-to-end tests: one window, with child windows when asked, that appends every
+// mouse-button message they receive to a log file, with the time it arrived. See TargetOptions.h for the
+// command line.
 #include "ButtonLog.h"
 #include "TargetOptions.h"
 
@@ -14,9 +15,13 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"TapwickTestTarget";
+constexpr wchar_t kChildClassName[] = L"TapwickTestChild";
 constexpr UINT_PTR kHangCheckTimer = 1;
 constexpr UINT kHangCheckMs = 50;
 constexpr int kHeldHotKeyId = 1;
+// Posted to the window once the releases that --move-after or --minimize-after wait for have come.
+constexpr UINT kMoveMessage = WM_APP + 1;
+constexpr UINT kMinimizeMessage = WM_APP + 2;
 
 struct TargetState {
     explicit TargetState(const TargetOptions& opts) : options(opts), log(opts.logPath) {}
@@ -24,6 +29,8 @@ struct TargetState {
     TargetOptions options;
     ButtonLog log;
     long long startUs = MicrosecondsNow();
+    HWND window = nullptr;
+    int releases = 0;
 };
 
 const char* ButtonMessageName(UINT message) {
@@ -51,6 +58,36 @@ const char* ButtonMessageName(UINT message) {
     }
 }
 
+bool IsRelease(UINT message) {
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+}
+
+// Logs a button message of the window or of its child number `child` (0: the window itself), and counts
+// the releases towards a move or a minimize. Those are posted: the sender of this message is waiting.
+void LogButton(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, int child) {
+    const char* name = ButtonMessageName(message);
+    if (name == nullptr)
+        return;
+    state.log.Button(name, wParam, lParam, child);
+    if (!IsRelease(message))
+        return;
+    ++state.releases;
+    if (state.releases == state.options.moveAfter)
+        PostMessageW(state.window, kMoveMessage, 0, 0);
+    if (state.releases == state.options.minimizeAfter)
+        PostMessageW(state.window, kMinimizeMessage, 0, 0);
+}
+
+void MoveBy(TargetState& state) {
+    RECT r;
+    GetWindowRect(state.window, &r);
+    SetWindowPos(state.window, nullptr, r.left + state.options.moveByX, r.top + state.options.moveByY, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT origin{0, 0};
+    ClientToScreen(state.window, &origin);
+    state.log.Event("MOVED client=" + std::to_string(origin.x) + "," + std::to_string(origin.y));
+}
+
 bool HangIsDue(const TargetState& state) {
     const TargetOptions& options = state.options;
     if (options.hangAfterSeconds >= 0 && MicrosecondsNow() - state.startUs >= options.hangAfterSeconds * 1e6)
@@ -65,6 +102,27 @@ void Hang(TargetState& state) {
     while (HangIsDue(state))
         Sleep(kHangCheckMs);
     state.log.Event("WAKE");
+}
+
+// The state of the window a child belongs to, kept in the child's user data too.
+LRESULT CALLBACK ChildWndProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (auto* state = reinterpret_cast<TargetState*>(GetWindowLongPtrW(child, GWLP_USERDATA)))
+        LogButton(*state, message, wParam, lParam, GetDlgCtrlID(child));
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(child, &paint);
+        RECT client;
+        GetClientRect(child, &client);
+        const std::wstring number = std::to_wstring(GetDlgCtrlID(child));
+        DrawTextW(dc, number.c_str(), -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        EndPaint(child, &paint);
+        return 0;
+    }
+    return DefWindowProcW(child, message, wParam, lParam);
 }
 
 void PaintTitle(HWND window, const std::wstring& title) {
@@ -85,9 +143,15 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (state == nullptr)
         return DefWindowProcW(window, message, wParam, lParam);
 
-    if (const char* name = ButtonMessageName(message))
-        state->log.Button(name, wParam, lParam);
+    LogButton(*state, message, wParam, lParam, 0);
     switch (message) {
+    case kMoveMessage:
+        MoveBy(*state);
+        return 0;
+    case kMinimizeMessage:
+        ShowWindow(window, SW_MINIMIZE);
+        state->log.Event(IsIconic(window) ? "MINIMIZED" : "NOT MINIMIZED");
+        return 0;
     case WM_TIMER:
         if (wParam == kHangCheckTimer && HangIsDue(*state))
             Hang(*state);
@@ -182,6 +246,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = ChildWndProc;
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kChildClassName;
+    RegisterClassExW(&windowClass);
 
     const DWORD style = options.popup ? WS_POPUP | WS_VISIBLE : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
     HWND window = CreateWindowExW(0, kClassName, options.title.c_str(), style, options.x, options.y,
@@ -189,6 +258,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (window == nullptr) {
         ReportUsageError(L"cannot create the window");
         return 3;
+    }
+    state.window = window;
+    for (std::size_t i = 0; i < options.children.size(); ++i) {
+        const ChildRect& c = options.children[i];
+        const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(i + 1));
+        if (!CreateWindowExW(0, kChildClassName, L"", WS_CHILD | WS_VISIBLE, c.x, c.y, c.width, c.height,
+                             window, id, instance, &state)) {
+            ReportUsageError(L"cannot create a child window");
+            return 3;
+        }
     }
     if (options.holdHotKey != 0 && !RegisterHotKey(window, kHeldHotKeyId, 0, options.holdHotKey)) {
         ReportUsageError(L"cannot register the hotkey to hold");

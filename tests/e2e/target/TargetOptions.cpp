@@ -9,6 +9,24 @@ bool ParseRect(const wchar_t* text, TargetOptions& options) {
            options.width > 0 && options.height > 0;
 }
 
+bool ParseChild(const wchar_t* text, TargetOptions& options) {
+    ChildRect child{};
+    if (std::swscanf(text, L"%d,%d,%d,%d", &child.x, &child.y, &child.width, &child.height) != 4 ||
+        child.width <= 0 || child.height <= 0)
+        return false;
+    options.children.push_back(child);
+    return true;
+}
+
+bool ParseMove(const wchar_t* text, TargetOptions& options) {
+    return std::swscanf(text, L"%d,%d,%d", &options.moveAfter, &options.moveByX, &options.moveByY) == 3 &&
+           options.moveAfter > 0;
+}
+
+bool ParseCount(const wchar_t* text, int& count) {
+    return std::swscanf(text, L"%d", &count) == 1 && count > 0;
+}
+
 bool ParseSeconds(const wchar_t* text, double& seconds) {
     wchar_t* end = nullptr;
     seconds = std::wcstod(text, &end);
@@ -65,6 +83,12 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             ok = ParseFunctionKey(value, options.holdHotKey);
         } else if (name == L"--load-library") {
             options.loadLibrary = value;
+        } else if (name == L"--child") {
+            ok = ParseChild(value, options);
+        } else if (name == L"--move-after") {
+            ok = ParseMove(value, options);
+        } else if (name == L"--minimize-after") {
+            ok = ParseCount(value, options.minimizeAfter);
         } else {
             error = L"unknown option " + name;
             return false;

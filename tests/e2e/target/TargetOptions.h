@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // What a test asks of the target window, read from its command line:
 //   --log PATH           append one line per mouse-button message to PATH (required)
@@ -17,6 +18,15 @@
 //                        so that no other program can; log each press as "HOTKEY"
 //   --load-library NAME  load the DLL NAME by its bare name, through the plain search order (the
 //                        program's own folder first), as a program that trusts that order would
+//   --child X,Y,W,H      a child window at that place of the client area, numbered from 1 in the order
+//                        given; its button messages are logged with "child=<n>" (repeatable)
+//   --move-after N,DX,DY after the Nth button release the window moves by DX, DY; logs "MOVED client=X,Y"
+//   --minimize-after N   after the Nth button release the window minimizes itself; logs "MINIMIZED"
+//                        (or "NOT MINIMIZED" when the system left it as it was)
+struct ChildRect {
+    int x, y, width, height;
+};
+
 struct TargetOptions {
     std::wstring logPath;
     std::wstring title = L"Tapwick Target";
@@ -32,6 +42,11 @@ struct TargetOptions {
     std::wstring hangOnPath;      // empty: never
     unsigned holdHotKey = 0;      // virtual-key code; 0: none
     std::wstring loadLibrary;     // empty: none
+    std::vector<ChildRect> children;
+    int moveAfter = 0; // button releases; 0: never
+    int moveByX = 0;
+    int moveByY = 0;
+    int minimizeAfter = 0; // button releases; 0: never
 };
 
 // Fills `options` from argv[1..]; on a bad or unknown option returns false and says why in `error`.
