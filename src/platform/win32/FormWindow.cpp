@@ -20,28 +20,6 @@ COLORREF ColorRef(TColor color) {
     return color & 0xFFFFFF;
 }
 
-int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-// The face itself where it is installed, else the face the system uses for its own message texts.
-std::wstring InstalledFace(const std::string& face) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring name = Widen(face);
-    name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-    bool found = false;
-    WindowDC screen(nullptr);
-    EnumFontFamiliesExW(screen.Get(), &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    if (found)
-        return name;
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    return metrics.lfMessageFont.lfFaceName;
-}
-
 } // namespace
 
 FormWindow::FormWindow(TForm& form, IDialogs& dialogs) : form_(form), dialogs_(dialogs) {}
@@ -144,10 +122,17 @@ void FormWindow::BuildControls() {
     AddHints();
 }
 
+void FormWindow::AddHints() {
+    std::vector<const ControlBinding*> inOrder;
+    for (std::size_t i : order_)
+        inOrder.push_back(bindings_[i].get());
+    hints_.Add(Hwnd(), inOrder);
+}
+
 ControlStyle FormWindow::StyleOf(std::size_t index) {
     const ControlDesc& desc = layout_.Controls[index];
     ControlStyle style;
-    style.font = Font(desc.Font);
+    style.font = fonts_.Get(desc.Font, dpi_);
     style.text = ColorRef(desc.Font.Color);
     style.background = BackgroundOf(index);
     style.backgroundBrush = Brush(style.background);
@@ -159,51 +144,13 @@ ControlStyle FormWindow::StyleOf(std::size_t index) {
 // suggests, which keeps the window under the pointer that drags it.
 void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    const auto oldFonts = std::move(fonts_); // in use by the controls until each has its new font
-    fonts_.clear();
+    const FormFonts oldFonts = fonts_.Release(); // in use by the controls until each has its new font
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Restyle(StyleOf(i));
     SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ArrangeControls();
-}
-
-// A control that is disabled gets no mouse moves (its form does), so each hint is also shown over the
-// control's area of the form.
-void FormWindow::AddHints() {
-    UINT_PTR nextArea = 1;
-    for (std::size_t i : order_) {
-        const ControlBinding& binding = *bindings_[i];
-        if (binding.Desc().Hint.empty())
-            continue;
-        if (!hints_) {
-            hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(),
-                                     nullptr, GetModuleHandleW(nullptr), nullptr);
-            if (!hints_)
-                return;
-        }
-        std::wstring text = Widen(binding.Desc().Hint);
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Hwnd();
-        tool.lpszText = text.data();
-        std::vector<HWND> windows = binding.Windows();
-        if (binding.Frame())
-            windows.push_back(binding.Frame());
-        for (HWND window : windows) {
-            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            tool.uId = reinterpret_cast<UINT_PTR>(window);
-            SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
-        const TRect& r = binding.Rect();
-        tool.uFlags = TTF_SUBCLASS;
-        tool.uId = nextArea++;
-        tool.rect = {r.Left, r.Top, r.Right, r.Bottom};
-        SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        hintAreas_.emplace_back(tool.uId, &binding);
-    }
 }
 
 void FormWindow::ArrangeControls() {
@@ -215,15 +162,7 @@ void FormWindow::ArrangeControls() {
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Arrange(rects[i]);
-    for (const auto& [id, binding] : hintAreas_) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Hwnd();
-        tool.uId = id;
-        tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
-                     binding->Rect().Bottom};
-        SendMessageW(hints_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    hints_.Follow(Hwnd());
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
@@ -243,21 +182,6 @@ COLORREF FormWindow::BackgroundOf(std::size_t index) const {
                                      controls.begin());
     }
     return ColorRef(layout_.Color);
-}
-
-HFONT FormWindow::Font(const TFont& font) {
-    const int height = FontHeight(font, dpi_);
-    auto key = std::make_tuple(font.Name, height, font.Bold);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end())
-        return found->second.Get();
-    LOGFONTW logFont{};
-    logFont.lfHeight = height;
-    logFont.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    logFont.lfQuality = DEFAULT_QUALITY;
-    InstalledFace(font.Name).copy(logFont.lfFaceName, LF_FACESIZE - 1);
-    return fonts_.emplace(key, OwnedFont(CreateFontIndirectW(&logFont))).first->second.Get();
 }
 
 HBRUSH FormWindow::Brush(COLORREF color) {
@@ -354,8 +278,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCDESTROY:
         bindings_.clear();
-        hintAreas_.clear();
-        hints_ = nullptr;
+        hints_.Forget();
         return DefaultHandling(message, wParam, lParam);
     }
     const std::uint32_t portable =

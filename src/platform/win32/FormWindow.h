@@ -5,6 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/win32/ControlBindings.h"
+#include "platform/win32/FormFonts.h"
+#include "platform/win32/FormHints.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/TaskbarButton.h"
@@ -68,7 +70,6 @@ private:
     void RestoreFocus();
     ControlBinding* BindingOf(HWND child) const;
     COLORREF BackgroundOf(std::size_t index) const;
-    HFONT Font(const TFont& font);
     HBRUSH Brush(COLORREF color);
 
     TForm& form_;
@@ -78,10 +79,9 @@ private:
     int dpi_ = DesignDpi;                                   // the window's pixels per inch
     std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
-    std::map<std::tuple<std::string, int, bool>, OwnedFont> fonts_;
+    FormFonts fonts_;
     std::map<COLORREF, OwnedBrush> brushes_;
-    HWND hints_ = nullptr; // the tooltip window, owned (and so destroyed) by the form's window
-    std::vector<std::pair<UINT_PTR, const ControlBinding*>> hintAreas_;
+    FormHints hints_;
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;
     UINT taskbarCreated_ = 0;

@@ -1,0 +1,38 @@
+#pragma once
+// The controls the user picks with: a check box and a radio group.
+#include "platform/win32/ControlBindings.h"
+
+// A plain (not automatic) check box: a click asks the model to toggle, and the model's rule raises OnClick.
+class CheckBoxBinding : public ControlBinding {
+public:
+    CheckBoxBinding(const ControlDesc& desc, IDialogs& dialogs);
+    void Command(HWND, UINT code) override;
+
+protected:
+    void CreateWindows(HWND parent) override;
+    void MirrorValue() override;
+
+private:
+    TCheckBox& model_;
+};
+
+// A group box with one radio button per item, laid out in one column as the classic radio group does.
+// The buttons check themselves (so the arrow keys select as they move), and the model then decides: the
+// buttons are mirrored from it after every click. Only the checked button (or the first) is a tab stop,
+// so Tab enters the group at the selection.
+class RadioGroupBinding : public ControlBinding {
+public:
+    RadioGroupBinding(const ControlDesc& desc, IDialogs& dialogs);
+    void Arrange(const TRect& rect) override;
+    void Command(HWND from, UINT code) override;
+
+protected:
+    void CreateWindows(HWND parent) override;
+    void StyleChanged() override;
+    void MirrorValue() override;
+    HWND FocusWindow() const override;
+
+private:
+    TRadioGroup& model_;
+    int textHeight_ = 13;
+};
