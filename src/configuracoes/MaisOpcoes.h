@@ -8,9 +8,12 @@
 #include "settings/OptionRows.h"
 
 // The options edited in "Mais opções".
-inline constexpr OptionControl kMaisOpcoesControls[] = {
-    &TOptionControls::hokMiddle, &TOptionControls::rgCliquesPorVez, &TOptionControls::edtVariarIntervalo,
-    &TOptionControls::edtVariarPosicao, &TOptionControls::ckbSoEnquantoPressionada};
+inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMiddle,
+                                                        &TOptionControls::rgCliquesPorVez,
+                                                        &TOptionControls::edtVariarIntervalo,
+                                                        &TOptionControls::edtVariarPosicao,
+                                                        &TOptionControls::ckbSoEnquantoPressionada,
+                                                        &TOptionControls::rgIdioma};
 
 class TfrmMaisOpcoes : public TForm, public TOptionControls {
 public:

@@ -22,7 +22,7 @@ void WireNumberFields(TOptionControls& fields, IDialogs& dialogs) {
             if (field.Text().empty())
                 return;
             if (StrToInt(field.Text()) > limit.maximum) {
-                dialogs.ShowMessage(limit.tooLarge);
+                dialogs.ShowMessage(Tr(limit.tooLarge));
                 field.SetText(limit.replacement);
             }
         };

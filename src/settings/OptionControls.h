@@ -3,6 +3,7 @@
 // settings), the settings dialog a twin set under the same names. Their defaults, the registry values
 // they are kept in and the limits of the number fields are the option rows (settings/OptionRows.h).
 #include "platform/Controls.h"
+#include "settings/Language.h"
 
 struct TOptionControls {
     TOptionControls();
@@ -27,6 +28,7 @@ struct TOptionControls {
     TEdit edtVariarPosicao;             // the click point varies within this many pixels
     TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
     TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
+    TRadioGroup rgIdioma;               // the language of every text: its items are in Language's order
 };
 
 // Interval modes: the items of RadioGroup1.
@@ -40,3 +42,6 @@ constexpr int Advanced = 3;
 // The clicks each event of a clicking run gives, from the items of rgCliquesPorVez ("Simples", "Duplo",
 // "Triplo"): 1 to 3, and 1 while no item is chosen.
 [[nodiscard]] int ClicksPerEvent(const TOptionControls& options);
+
+// The language chosen in rgIdioma: Portuguese unless English is.
+[[nodiscard]] Language ChosenLanguage(const TOptionControls& options);

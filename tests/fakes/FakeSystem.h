@@ -168,6 +168,7 @@ public:
     bool visible = true;
     int focusCalls = 0;
     int closeCalls = 0;
+    int retextCalls = 0;
     IconHandle icon = IconHandle::None;
 
     WindowHandle Handle() override { return handle; }
@@ -176,4 +177,5 @@ public:
     void SetFocus() override { ++focusCalls; }
     void SetIcon(IconHandle i) override { icon = i; }
     void Close() override { ++closeCalls; }
+    void Retext() override { ++retextCalls; }
 };

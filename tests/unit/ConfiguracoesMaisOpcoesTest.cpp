@@ -231,14 +231,16 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::set<std::string> hinted;
     for (const ControlDesc& c : layout.Controls) {
         SCOPED_TRACE(c.Name);
-        if (c.Kind == ControlKind::GroupBox) {
+        if (c.Parent.empty()) { // a group box, or a choice in a frame of its own
             EXPECT_EQ(c.Caption.substr(0, 2), "  ");
             boxes[c.Name] = &c;
-            continue;
+            if (c.Kind == ControlKind::GroupBox)
+                continue;
+        } else {
+            ASSERT_TRUE(boxes.count(c.Parent));
+            EXPECT_LE(c.Top + c.Height, boxes[c.Parent]->Height);
+            EXPECT_LE(c.Left + c.Width, layout.ClientWidth - 16);
         }
-        ASSERT_TRUE(boxes.count(c.Parent));
-        EXPECT_LE(c.Top + c.Height, boxes[c.Parent]->Height);
-        EXPECT_LE(c.Left + c.Width, layout.ClientWidth - 16);
         EXPECT_TRUE(placed.insert(c.Model).second);
         if (c.TabOrder >= 0)
             focusable.emplace_back(c.TabOrder, c.Name);
@@ -253,9 +255,9 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::vector<std::string> order;
     for (const auto& entry : focusable)
         order.push_back(entry.second);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                        "edtVariarIntervalo", "edtVariarPosicao", "bbtOK", "bbtCancelar"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
+                                               "edtVariarIntervalo", "edtVariarPosicao", "rgIdioma", "bbtOK",
+                                               "bbtCancelar"}));
     EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
                                              "edtVariarIntervalo", "edtVariarPosicao"}));
 }

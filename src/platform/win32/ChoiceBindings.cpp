@@ -2,6 +2,7 @@
 
 #include "platform/FormGeometry.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Text.h"
 
 #include <algorithm>
 
@@ -15,6 +16,14 @@ void CheckBoxBinding::Command(HWND, UINT code) {
 
 void CheckBoxBinding::CreateWindows(HWND parent) {
     AddWindow(parent, L"BUTTON", Desc().Caption, BS_CHECKBOX | TabStop());
+}
+
+int CheckBoxBinding::FitWidth() const {
+    return CheckMarkWidth() + TextExtent(Desc().Caption).cx;
+}
+
+void CheckBoxBinding::MirrorCaption() {
+    SetWindowTextW(Windows().front(), Widen(Desc().Caption).c_str());
 }
 
 void CheckBoxBinding::MirrorValue() {
@@ -49,6 +58,20 @@ void RadioGroupBinding::Command(HWND from, UINT code) {
     if (found != buttons.end())
         model_.SetItemIndex(static_cast<int>(found - buttons.begin()));
     Refresh();
+}
+
+int RadioGroupBinding::FitWidth() const {
+    const auto scale = [this](int length) { return ScaleToDpi(length, Style().dpi); };
+    int widest = TextExtent(Desc().Caption).cx + 2 * scale(7);
+    for (const std::string& item : model_.Items())
+        widest = std::max(widest, scale(10) + CheckMarkWidth() + static_cast<int>(TextExtent(item).cx));
+    return widest;
+}
+
+void RadioGroupBinding::MirrorCaption() {
+    SetWindowTextW(Frame(), Widen(Desc().Caption).c_str());
+    for (std::size_t i = 0; i < model_.Items().size() && i < Windows().size(); ++i)
+        SetWindowTextW(Windows()[i], Widen(model_.Items()[i]).c_str());
 }
 
 void RadioGroupBinding::CreateWindows(HWND parent) {

@@ -7,10 +7,12 @@ class CheckBoxBinding : public ControlBinding {
 public:
     CheckBoxBinding(const ControlDesc& desc, IDialogs& dialogs);
     void Command(HWND, UINT code) override;
+    int FitWidth() const override;
 
 protected:
     void CreateWindows(HWND parent) override;
     void MirrorValue() override;
+    void MirrorCaption() override;
 
 private:
     TCheckBox& model_;
@@ -25,11 +27,14 @@ public:
     RadioGroupBinding(const ControlDesc& desc, IDialogs& dialogs);
     void Arrange(const TRect& rect) override;
     void Command(HWND from, UINT code) override;
+    // The frame's caption, 7 pixels (at 96 DPI) in from either side, and the widest item in its button.
+    int FitWidth() const override;
 
 protected:
     void CreateWindows(HWND parent) override;
     void StyleChanged() override;
     void MirrorValue() override;
+    void MirrorCaption() override;
     HWND FocusWindow() const override;
 
 private:

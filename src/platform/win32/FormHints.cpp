@@ -15,8 +15,8 @@ void FormHints::Add(HWND form, const std::vector<const ControlBinding*>& binding
             continue;
         if (!tooltips_) {
             tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
             if (!tooltips_)
                 return;
         }
@@ -48,7 +48,8 @@ void FormHints::Follow(HWND form) {
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.hwnd = form;
         tool.uId = id;
-        tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right, binding->Rect().Bottom};
+        tool.rect = {binding->Rect().Left, binding->Rect().Top, binding->Rect().Right,
+                     binding->Rect().Bottom};
         SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
@@ -56,4 +57,10 @@ void FormHints::Follow(HWND form) {
 void FormHints::Forget() {
     areas_.clear();
     tooltips_ = nullptr;
+}
+
+void FormHints::Remove() {
+    if (tooltips_)
+        DestroyWindow(tooltips_);
+    Forget();
 }

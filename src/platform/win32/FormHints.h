@@ -15,6 +15,8 @@ public:
     void Follow(HWND form);
     // The form's window is going: it takes the tooltip window with it.
     void Forget();
+    // Takes every hint away, before they are added anew.
+    void Remove();
 
 private:
     HWND tooltips_ = nullptr;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickForm";
+// What is kept between a control that grew to its words and the next one on its row, at 96 DPI.
+constexpr int LeastGap = 4;
 
 COLORREF ColorRef(TColor color) {
     if (color & Colors::clSystem)
@@ -119,6 +121,8 @@ void FormWindow::BuildControls() {
     for (auto i = order_.rbegin(); i != order_.rend(); ++i)
         if (HWND frame = bindings_[*i]->Frame())
             SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    // Now that each control knows its font, room for words longer than their place.
+    ArrangeControls();
     AddHints();
 }
 
@@ -158,7 +162,12 @@ void FormWindow::ArrangeControls() {
         return;
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
+    std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
+    std::vector<int> wanted(bindings_.size(), 0);
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i])
+            wanted[i] = bindings_[i]->FitWidth();
+    MakeRoom(layout_, rects, wanted, ScaleToDpi(LeastGap, dpi_));
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Arrange(rects[i]);
@@ -367,6 +376,26 @@ void FormWindow::SetIcon(IconHandle icon) {
         return;
     ownIcon_ = true;
     SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ToHicon(icon)));
+}
+
+// The same controls keep their places in the layout; only their words, and so their room, change.
+void FormWindow::Retext() {
+    if (!Hwnd())
+        return;
+    const FormLayout fresh = form_.Layout();
+    if (fresh.Controls.size() != layout_.Controls.size())
+        throw Exception("The window '" + layout_.Caption + "' cannot take the words of another layout");
+    layout_.Caption = fresh.Caption;
+    SetWindowTextW(Hwnd(), Widen(layout_.Caption).c_str());
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        layout_.Controls[i].Caption = fresh.Controls[i].Caption;
+        layout_.Controls[i].Hint = fresh.Controls[i].Hint;
+        if (bindings_[i])
+            bindings_[i]->SetTexts(layout_.Controls[i]);
+    }
+    ArrangeControls();
+    hints_.Remove();
+    AddHints();
 }
 
 void FormWindow::Close() {

@@ -55,6 +55,7 @@ public:
     void SetFocus() override;
     void SetIcon(IconHandle icon) override;
     void Close() override;
+    void Retext() override;
 
 private:
     static void RegisterWindowClass();

@@ -1,6 +1,6 @@
 #include "platform/win32/TextBindings.h"
 
-#include "platform/win32/Handles.h"
+#include "platform/FormGeometry.h"
 #include "platform/win32/Text.h"
 
 #include <algorithm>
@@ -15,18 +15,24 @@ void GroupBoxBinding::CreateWindows(HWND parent) {
     AddWindow(parent, L"BUTTON", Desc().Caption, BS_GROUPBOX, 0, Placement::Frame);
 }
 
+int GroupBoxBinding::FitWidth() const {
+    return TextExtent(Desc().Caption).cx + 2 * ScaleToDpi(7, Style().dpi);
+}
+
+void GroupBoxBinding::MirrorCaption() {
+    SetWindowTextW(Frame(), Widen(Desc().Caption).c_str());
+}
+
+// The form makes the width; the height follows the text here.
 void LabelBinding::Arrange(const TRect& rect) {
     TRect fitted = rect;
-    if (Desc().Align == TAlign::None) {
-        const std::wstring caption = Widen(label_ ? label_->Caption() : Desc().Caption);
-        WindowDC dc(nullptr);
-        SelectedObject font(dc.Get(), Style().font);
-        SIZE text{};
-        GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &text);
-        fitted.Right = std::max(fitted.Right, fitted.Left + static_cast<int>(text.cx));
-        fitted.Bottom = std::max(fitted.Bottom, fitted.Top + static_cast<int>(text.cy));
-    }
+    if (Desc().Align == TAlign::None)
+        fitted.Bottom = std::max(fitted.Bottom, fitted.Top + static_cast<int>(TextExtent(Caption()).cy));
     ControlBinding::Arrange(fitted);
+}
+
+int LabelBinding::FitWidth() const {
+    return Desc().Align == TAlign::None ? static_cast<int>(TextExtent(Caption()).cx) : 0;
 }
 
 HBRUSH LabelBinding::CtlColor(HDC dc) {
@@ -42,7 +48,7 @@ void LabelBinding::CreateWindows(HWND parent) {
 }
 
 void LabelBinding::MirrorValue() {
-    const std::wstring caption = Widen(label_ ? label_->Caption() : Desc().Caption);
+    const std::wstring caption = Widen(Caption());
     if (caption == shown_)
         return;
     shown_ = caption;

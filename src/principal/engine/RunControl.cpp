@@ -39,7 +39,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
             RemoveTrayIcon();
             Window().SetVisible(true);
         }
-        lblStatus.SetCaption(EngineText::StoppedStatus);
+        lblStatus.SetCaption(RunStatus(ClickButton::None));
         ReleaseButton();
         RadioGroup1Click();
         FLockedWnd = WindowHandle::None;
@@ -53,7 +53,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     if (mode == IntervalMode::Hold && ckbReativaClique.Checked()) {
         const std::int64_t repress = RepressPeriodMs(*this);
         if (repress < MinRepressPeriodMs) {
-            ShowRunMessage(EngineText::RepressTooShort);
+            ShowRunMessage(Tr(Txt::RepressTooShort));
             Timer2.SetInterval(1000);
             return;
         }
@@ -64,9 +64,8 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         FIntervalMs = AdvancedPeriodMs(*this);
         const int clicks = ClicksPerEvent(*this);
         if (FIntervalMs < LeastClickPeriodMs(clicks)) {
-            ShowRunMessage(clicks == 1
-                               ? EngineText::ClickPeriodTooShort
-                               : EngineText::MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
+            ShowRunMessage(clicks == 1 ? Tr(Txt::ClickPeriodTooShort)
+                                       : MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
             FIntervalMs = 1000;
             return;
         }
@@ -76,9 +75,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
 
     FActiveButton = button;
-    lblStatus.SetCaption(button == ClickButton::Left    ? EngineText::LeftRunStatus
-                         : button == ClickButton::Right ? EngineText::RightRunStatus
-                                                        : EngineText::MiddleRunStatus);
+    lblStatus.SetCaption(RunStatus(button));
     if (!Window().Visible() || ckbEsconder.Checked())
         SetTrayIconMode(button);
     // The first event comes one base period from now; an advanced run switches to its own period there.
@@ -117,7 +114,7 @@ void TfrmPrincipal::Timer1Timer() {
     ResolveTarget();
     if (ckbBackgroundWindow.Checked() && FRealInput) {
         SetClickMode("");
-        ShowRunMessage(EngineText::BackgroundRefused);
+        ShowRunMessage(Tr(Txt::BackgroundRefused));
         return;
     }
     if (FTargetProtected) {
@@ -144,7 +141,7 @@ void TfrmPrincipal::WithholdClick() {
     if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
         FollowPointer();
     if (!FProtectedTold)
-        FProtectedTold = ShowRunMessage(EngineText::ProtectedWindow);
+        FProtectedTold = ShowRunMessage(Tr(Txt::ProtectedWindow));
 }
 
 bool TfrmPrincipal::ShowRunMessage(const std::string& text) {
