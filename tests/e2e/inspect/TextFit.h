@@ -3,7 +3,7 @@
 
 // Prints, for every control inside each top-level window titled TITLE, how wide its text needs it to be
 // when drawn in the font FACE at POINTS (bold when asked), at the window's DPI:
-//   FIT class=NAME kind=KIND rect=WxH need=N high=N text=TEXT
+//   FIT kind=KIND rect=WxH need=N high=N text=TEXT
 // KIND is label (a static), check, radio, group (a frame with a caption), owner (a button the program
 // draws itself: need counts the text and the frame, not a picture) or other (need 0). need is the text's
 // extent plus what the system draws beside it: the check box or radio glyph and its gap, a frame
