@@ -86,9 +86,9 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
 // (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
-// since, whose stored numbers are held to their ranges. The names of the two delay
-// values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the seconds text, as
-// keys already stored have it.
+// since, whose stored numbers are held to their ranges, and the language, stored as a text. The names of
+// the two delay values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the
+// seconds text, as keys already stored have it.
 inline constexpr OptionRow kOptionRows[] = {
     CheckBoxRow(&TOptionControls::ckbEsconder, {"MinOnRun", 1, 1}),
     CheckBoxRow(&TOptionControls::ckbExibir, {"ShowOnStop", 2, 2}),

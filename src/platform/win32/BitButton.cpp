@@ -63,7 +63,7 @@ int BitButtonBinding::GlyphWidth(const std::wstring& caption) const {
 }
 
 int BitButtonBinding::FitWidth() const {
-    constexpr int Frame = 2; // the pushed frame's, in pixels at every DPI
+    constexpr int Frame = 2; // the button's edge, 2 pixels wide at every DPI
     return GlyphWidth(Widen(Desc().Caption)) + TextExtent(Desc().Caption).cx + 2 * Frame;
 }
 
