@@ -3,8 +3,7 @@
 # settings dialog and "More options", each control's text is measured in the font it is designed with
 # (8-point "MS Sans Serif"; the title 10-point bold, the status line 10-point) with what the system draws
 # beside it (a check box's or radio button's glyph, a frame's indents, a button's frame and picture), and
-# must not be wider than the control, nor a label's text taller. Portuguese keeps its controls' design
-# sizes where its words fit them.
+# must not be wider than the control, nor a label's text taller.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
