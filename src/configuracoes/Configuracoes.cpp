@@ -6,20 +6,21 @@
 #include "platform/Convert.h"
 #include "settings/Periods.h"
 #include "settings/SaveOptions.h"
+#include "settings/Texts.h"
 
 #include <cstdint>
 #include <exception>
 
 TfrmConfiguracoes::TfrmConfiguracoes(TOptionControls& running, TPlatform& platform, bool secondInstance)
     : running_(running), platform_(platform), secondInstance_(secondInstance) {
-    lblIntAv1.SetCaption("Intervalo Avançado:");
-    lblIntAv2.SetCaption("horas");
-    lblIntAv3.SetCaption("minutos");
-    lblIntAv4.SetCaption("segundos");
-    lblIntAv5.SetCaption("mili segundos");
-    Label1.SetCaption("Clique Esquerdo");
-    Label2.SetCaption("Clique Direito");
-    Label3.SetCaption("Cancela Cliques");
+    lblIntAv1.SetCaption(Tr(Txt::AdvancedInterval));
+    lblIntAv2.SetCaption(Tr(Txt::Hours));
+    lblIntAv3.SetCaption(Tr(Txt::Minutes));
+    lblIntAv4.SetCaption(Tr(Txt::Seconds));
+    lblIntAv5.SetCaption(Tr(Txt::Milliseconds));
+    Label1.SetCaption(Tr(Txt::LeftClick));
+    Label2.SetCaption(Tr(Txt::RightClick));
+    Label3.SetCaption(Tr(Txt::StopClicks));
     ckbReativaClique.SetEnabled(false);
     EnableAdvancedInterval(false);
 
@@ -63,12 +64,12 @@ bool TfrmConfiguracoes::IntervalAccepted() {
     // can only be made of milliseconds.
     const std::int64_t period = AdvancedPeriodMs(*this);
     if (period == 0) {
-        Dialogs().ShowMessage("Preencha ao menos um Intervalo Avançado!");
+        Dialogs().ShowMessage(Tr(Txt::FillAdvancedInterval));
         edtDelayHoras.SetFocus();
         return false;
     }
     if (advanced && period < MinClickPeriodMs) {
-        Dialogs().ShowMessage("Valor mínimo disponivel é 20 ms!");
+        Dialogs().ShowMessage(Tr(Txt::MinClickPeriod));
         edtDelayMiliSegundos.SetText(IntToStr(MinClickPeriodMs));
         edtDelayMiliSegundos.SetFocus();
         return false;

@@ -1,38 +1,37 @@
 // The dialog's window: four group boxes stacked from top to bottom, and the controls inside them.
 #include "configuracoes/Configuracoes.h"
 #include "platform/LayoutBuilder.h"
+#include "settings/Texts.h"
 
 FormLayout TfrmConfiguracoes::Layout() {
     FormLayout layout;
-    layout.Caption = "Configurações";
+    layout.Caption = Tr(Txt::SettingsCaption);
     layout.OuterWidth = 647;
     layout.OuterHeight = 389;
     layout.Sizable = true;
     layout.MaximizeBox = true;
     LayoutBuilder add(layout);
 
-    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 73}, "  Configurações Gerais  ", TAlign::Top);
-    add.Add(ControlKind::CheckBox, "ckbEsconder", "GroupBox1", {16, 32, 137, 17}, "Esconder ao Executar",
+    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 73}, Tr(Txt::GeneralGroup), TAlign::Top);
+    add.Add(ControlKind::CheckBox, "ckbEsconder", "GroupBox1", {16, 32, 137, 17}, Tr(Txt::HideOnRun),
             &ckbEsconder);
-    add.Add(ControlKind::CheckBox, "ckbExibir", "GroupBox1", {176, 32, 137, 17}, "Exibir ao parar Execução",
+    add.Add(ControlKind::CheckBox, "ckbExibir", "GroupBox1", {176, 32, 137, 17}, Tr(Txt::ShowOnStop),
             &ckbExibir);
     add.Add(ControlKind::CheckBox, "ckbIniciaWindows", "GroupBox1", {336, 32, 137, 17},
-            "Iniciar com o Windows", &ckbIniciaWindows);
+            Tr(Txt::StartWithWindows), &ckbIniciaWindows);
 
-    add.AddGroupBox("GroupBox2", "", {0, 73, 0, 160}, "  Opções do Mouse  ", TAlign::Top);
-    add.Add(ControlKind::CheckBox, "ckbBackgroundWindow", "GroupBox2", {16, 24, 129, 17},
-            "Clicar em Background", &ckbBackgroundWindow)
-        .Hint = "Permite executar o Tapwick em um programa mesmo que esteja inativo (minimizado, sem foco)";
-    add.Add(ControlKind::RadioGroup, "RadioGroup1", "GroupBox2", {16, 48, 201, 97},
-            "  Intervalo entre Cliques  ", &RadioGroup1);
-    add.Add(ControlKind::CheckBox, "ckbFixaPonteiro", "GroupBox2", {224, 56, 153, 17},
-            "Fixar posição do ponteiro", &ckbFixaPonteiro)
-        .Hint =
-        "O ponteiro do mouse volta pra posição original antes de clicar.  Não funciona em BackGround.";
-    add.Add(ControlKind::CheckBox, "ckbReativaClique", "GroupBox2", {224, 80, 201, 17},
-            "Reativar botão pressionado (a cada:)", &ckbReativaClique)
-        .Hint = "Apenas para o modo \"Simular botão pressionado\". Executa um novo Clique e o mantém "
-                "pressionado a cada X tempo determinado.";
+    add.AddGroupBox("GroupBox2", "", {0, 73, 0, 160}, Tr(Txt::MouseGroup), TAlign::Top);
+    add.Add(ControlKind::CheckBox, "ckbBackgroundWindow", "GroupBox2", {16, 24, 129, 17}, Tr(Txt::Background),
+            &ckbBackgroundWindow)
+        .Hint = Tr(Txt::BackgroundHint);
+    add.Add(ControlKind::RadioGroup, "RadioGroup1", "GroupBox2", {16, 48, 201, 97}, Tr(Txt::IntervalGroup),
+            &RadioGroup1);
+    add.Add(ControlKind::CheckBox, "ckbFixaPonteiro", "GroupBox2", {224, 56, 153, 17}, Tr(Txt::FixedPointer),
+            &ckbFixaPonteiro)
+        .Hint = Tr(Txt::FixedPointerHint);
+    add.Add(ControlKind::CheckBox, "ckbReativaClique", "GroupBox2", {224, 80, 201, 17}, Tr(Txt::Repress),
+            &ckbReativaClique)
+        .Hint = Tr(Txt::RepressHint);
     add.AddLabel(lblIntAv1, "lblIntAv1", "GroupBox2", {224, 104, 96, 13});
     add.Add(ControlKind::Edit, "edtDelayHoras", "GroupBox2", {224, 120, 33, 21}, "0", &edtDelayHoras);
     add.AddLabel(lblIntAv2, "lblIntAv2", "GroupBox2", {259, 128, 26, 13});
@@ -43,11 +42,11 @@ FormLayout TfrmConfiguracoes::Layout() {
     add.Add(ControlKind::Edit, "edtDelayMiliSegundos", "GroupBox2", {472, 120, 33, 21}, "0",
             &edtDelayMiliSegundos);
     add.AddLabel(lblIntAv5, "lblIntAv5", "GroupBox2", {507, 128, 63, 13});
-    add.AddGroupBox("GroupBox5", "GroupBox2", {472, 48, 105, 57}, " Limite de Cliques ");
+    add.AddGroupBox("GroupBox5", "GroupBox2", {472, 48, 105, 57}, Tr(Txt::LimitGroup));
     add.Add(ControlKind::Edit, "edtLimiteCliques", "GroupBox5", {16, 24, 65, 21}, "0", &edtLimiteCliques)
-        .Hint = "\"0\" = Sem Limites";
+        .Hint = Tr(Txt::LimitHint);
 
-    add.AddGroupBox("GroupBox3", "", {0, 233, 0, 64}, "  Teclas de Atalho  ", TAlign::Top);
+    add.AddGroupBox("GroupBox3", "", {0, 233, 0, 64}, Tr(Txt::HotKeysGroup), TAlign::Top);
     add.Add(ControlKind::HotKey, "hokLeft", "GroupBox3", {16, 32, 60, 19}, "", &hokLeft);
     add.AddLabel(Label1, "Label1", "GroupBox3", {80, 35, 77, 13});
     add.Add(ControlKind::HotKey, "hokRight", "GroupBox3", {176, 32, 60, 19}, "", &hokRight);
@@ -55,13 +54,15 @@ FormLayout TfrmConfiguracoes::Layout() {
     add.Add(ControlKind::HotKey, "hokCancel", "GroupBox3", {336, 32, 60, 19}, "", &hokCancel);
     add.AddLabel(Label3, "Label3", "GroupBox3", {400, 35, 76, 13});
 
-    add.AddGroupBox("GroupBox4", "", {0, 0, 0, 58}, "  Confirma alterações  ", TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", {16, 24, 75, 25}, "Confirma", &bbtConfirma)
+    add.AddGroupBox("GroupBox4", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);
+    add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", {16, 24, 75, 25}, Tr(Txt::ConfirmButton),
+            &bbtConfirma)
         .Glyph = "BTNCONFIRMA";
-    add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25}, "Cancela", &bbtCancela)
+    add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25}, Tr(Txt::CancelButton),
+            &bbtCancela)
         .Glyph = "BTNCANCELA";
     // At the box's right end, the dialog's width less the border, the box's margin and the button.
-    add.Add(ControlKind::BitButton, "bbtMaisOpcoes", "GroupBox4", {540, 24, 75, 25}, "Mais opções...",
-            &bbtMaisOpcoes);
+    add.Add(ControlKind::BitButton, "bbtMaisOpcoes", "GroupBox4", {540, 24, 75, 25},
+            Tr(Txt::MoreOptionsButton), &bbtMaisOpcoes);
     return layout;
 }

@@ -1,5 +1,7 @@
 #include "configuracoes/HotKeyRule.h"
 
+#include "settings/Texts.h"
+
 namespace {
 
 constexpr TShortCut kModifierBits = ShortCutBit::Shift | ShortCutBit::Ctrl | ShortCutBit::Alt;
@@ -25,8 +27,7 @@ void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const
     THotKey& hotKey = edited.*field;
     const TShortCut openedValue = (opened.*field).HotKey();
     if (!IsAcceptedHotKey(hotKey.HotKey())) {
-        dialogs.ShowMessage(
-            "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!");
+        dialogs.ShowMessage(Tr(Txt::HotKeyNotAllowed));
         hotKey.SetHotKey(openedValue);
     }
     const TShortCut value = hotKey.HotKey();
@@ -34,7 +35,7 @@ void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const
         return;
     for (THotKey TOptionControls::*other : kHotKeyFields) {
         if (other != field && (others.*other).HotKey() == value) {
-            dialogs.ShowMessage("Tecla de atalho já está sendo utilizado em outro clique!!!");
+            dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
             hotKey.SetHotKey(openedValue);
             return;
         }

@@ -3,6 +3,7 @@
 #include "configuracoes/HotKeyRule.h"
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
+#include "settings/Texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,14 +21,14 @@ void CopyMaisOpcoes(const TOptionControls& from, TOptionControls& to) {
 
 TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     : settings_(settings), dialogs_(dialogs) {
-    lblMeio.SetCaption("Clique do Meio");
-    lblVariarIntervalo.SetCaption("Variar o intervalo em até ±");
-    lblMs.SetCaption("ms");
-    lblVariarPosicao.SetCaption("Variar a posição em até");
-    lblPixels.SetCaption("pixels");
-    lblPontoX.SetCaption("X:");
-    lblPontoY.SetCaption("Y:");
-    lblPontoCliques.SetCaption("Cliques:");
+    lblMeio.SetCaption(Tr(Txt::MiddleClick));
+    lblVariarIntervalo.SetCaption(Tr(Txt::VaryInterval));
+    lblMs.SetCaption(Tr(Txt::Ms));
+    lblVariarPosicao.SetCaption(Tr(Txt::VaryPosition));
+    lblPixels.SetCaption(Tr(Txt::Pixels));
+    lblPontoX.SetCaption(Tr(Txt::PointX));
+    lblPontoY.SetCaption(Tr(Txt::PointY));
+    lblPontoCliques.SetCaption(Tr(Txt::PointClicks));
 
     WireNumberFields(*this, dialogs_);
     // The other hotkeys are the settings dialog's, as they stand there now.

@@ -21,7 +21,8 @@ inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMid
                                                         &TOptionControls::ckbSequencia,
                                                         &TOptionControls::ckbPontosNaJanela,
                                                         &TOptionControls::ckbPararNoFim,
-                                                        &TOptionControls::lvPontos};
+                                                        &TOptionControls::lvPontos,
+                                                        &TOptionControls::rgIdioma};
 
 class TfrmMaisOpcoes : public TForm, public TOptionControls {
 public:

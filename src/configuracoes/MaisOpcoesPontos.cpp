@@ -3,6 +3,7 @@
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
 #include "settings/PointsText.h"
+#include "settings/Texts.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,16 +12,10 @@
 
 namespace {
 
-constexpr NumberRule kCoordinateRule{
-    PointLimits::MostCoordinate,  "Valor máximo disponivel é 32.767 pixels!",  "32767",
-    PointLimits::LeastCoordinate, "Valor mínimo disponivel é -32.768 pixels!", "-32768"};
-constexpr NumberRule kClicksRule{PointLimits::MostClicks,
-                                 "Valor máximo disponivel é 9.999 cliques!",
-                                 "9999",
-                                 1,
-                                 "Valor mínimo disponivel é 1 clique!",
-                                 "1",
-                                 "1"};
+constexpr NumberRule kCoordinateRule{PointLimits::MostCoordinate,  Txt::MaxCoordinate,  "32767",
+                                     PointLimits::LeastCoordinate, &Txt::MinCoordinate, "-32768"};
+constexpr NumberRule kClicksRule{
+    PointLimits::MostClicks, Txt::MaxPointClicks, "9999", 1, &Txt::MinPointClicks, "1", "1"};
 
 std::int32_t Coordinate(std::int32_t value) {
     return std::clamp(value, PointLimits::LeastCoordinate, PointLimits::MostCoordinate);
@@ -56,10 +51,13 @@ void TfrmMaisOpcoes::WirePointList() {
 void TfrmMaisOpcoes::bbtCapturarClick() {
     std::vector<TListPoint> points = lvPontos.Points();
     if (points.size() >= PointLimits::MostPoints) {
-        dialogs_.ShowMessage("A lista já tem o máximo de 100 pontos!");
+        dialogs_.ShowMessage(Tr(Txt::PointListFull));
         return;
     }
-    const std::optional<TPoint> picked = dialogs_.CapturePoint(*this, ckbPontosNaJanela.Checked());
+    const std::optional<TPoint> picked =
+        dialogs_.CapturePoint(*this, ckbPontosNaJanela.Checked(),
+                              {Tr(ckbPontosNaJanela.Checked() ? Txt::CaptureInWindow : Txt::CaptureOnScreen),
+                               Tr(Txt::CaptureInstruction)});
     if (!picked)
         return;
     const int selected = lvPontos.ItemIndex();

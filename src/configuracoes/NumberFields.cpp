@@ -23,10 +23,10 @@ void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
             return;
         const std::int32_t value = StrToInt(field.Text());
         if (value > rule.most) {
-            dialogs.ShowMessage(rule.tooLarge);
+            dialogs.ShowMessage(Tr(rule.tooLarge));
             field.SetText(rule.largeReplacement);
         } else if (value < rule.least && rule.tooSmall) {
-            dialogs.ShowMessage(rule.tooSmall);
+            dialogs.ShowMessage(Tr(*rule.tooSmall));
             field.SetText(rule.smallReplacement);
         }
     };

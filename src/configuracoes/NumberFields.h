@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "settings/Language.h"
 #include "settings/OptionControls.h"
 
 #include <cstdint>
@@ -8,10 +9,10 @@
 // and replaced at once; a field whose least number is below 0 lets a leading minus be typed.
 struct NumberRule {
     std::int32_t most;
-    const char* tooLarge;
+    UiText tooLarge;
     const char* largeReplacement;
     std::int32_t least = 0;
-    const char* tooSmall = nullptr; // none: a smaller number is not checked while typing
+    const UiText* tooSmall = nullptr; // none: a smaller number is not checked while typing
     const char* smallReplacement = nullptr;
     const char* whenLeftEmpty = "0"; // the text of a field left empty (or holding a minus alone)
 };

@@ -6,6 +6,13 @@
 
 class TForm;
 
+// What a point capture shows beside the pointer: the name of the coordinates it takes (the screen's or
+// a window's) before them, and under them how to pick a point or cancel.
+struct CaptureWords {
+    std::string coordinates;
+    std::string instruction;
+};
+
 class IDialogs {
 public:
     virtual ~IDialogs() = default;
@@ -20,6 +27,8 @@ public:
     // Hides `form` and the forms that own it (all but the main window) while the user points at the
     // screen, then shows them again. Returns the point clicked with the left button, in physical screen
     // pixels, or with inWindow in the client coordinates of the top-level window under it; nothing when
-    // the user cancels (Esc or the right button). Nothing beneath receives the click.
-    [[nodiscard]] virtual std::optional<TPoint> CapturePoint(TForm& form, bool inWindow) = 0;
+    // the user cancels (Esc or the right button). Nothing beneath receives the click. The words are shown
+    // beside the pointer.
+    [[nodiscard]] virtual std::optional<TPoint> CapturePoint(TForm& form, bool inWindow,
+                                                             const CaptureWords& words) = 0;
 };

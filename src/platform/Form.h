@@ -103,6 +103,9 @@ public:
     virtual void SetIcon(IconHandle icon) = 0;
     // Asks the window to close, as a close request from outside would.
     virtual void Close() = 0;
+    // The form's words have changed: the window takes the captions and hints of a fresh Layout() (the
+    // same controls in the same order) and its labels' captions, and makes room for longer ones.
+    virtual void Retext() = 0;
 };
 
 class TForm {

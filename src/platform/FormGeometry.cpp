@@ -77,6 +77,46 @@ void PlaceChildren(const FormLayout& layout, const Tree& tree, const std::vector
     }
 }
 
+void Shift(const Tree& tree, std::size_t i, int dx, std::vector<TRect>& rects) {
+    rects[i].Left += dx;
+    rects[i].Right += dx;
+    for (std::size_t child : tree.children[i])
+        Shift(tree, child, dx, rects);
+}
+
+bool SideBySide(const TRect& a, const TRect& b) {
+    return a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Siblings from left to right: each first moves clear of those on its left that grew or moved, then grows.
+void MakeRoomAmong(const FormLayout& layout, const Tree& tree, std::vector<std::size_t> siblings,
+                   std::vector<TRect>& rects, const std::vector<int>& wanted, int gap) {
+    std::erase_if(siblings, [&](std::size_t i) { return layout.Controls[i].Align != TAlign::None; });
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [&](std::size_t a, std::size_t b) { return rects[a].Left < rects[b].Left; });
+    const std::vector<TRect> placed = rects;
+    for (std::size_t k = 0; k < siblings.size(); ++k) {
+        const std::size_t j = siblings[k];
+        int left = rects[j].Left;
+        for (std::size_t m = 0; m < k; ++m) {
+            const std::size_t i = siblings[m];
+            if (placed[i].Right <= placed[j].Left && SideBySide(placed[i], placed[j]))
+                left = std::max(left, rects[i].Right + std::min(placed[j].Left - placed[i].Right, gap));
+        }
+        if (left > rects[j].Left)
+            Shift(tree, j, left - rects[j].Left, rects);
+        rects[j].Right = std::max(rects[j].Right, rects[j].Left + wanted[j]);
+    }
+}
+
+// Parents first, so that a container that moves takes its content along before the content makes room.
+void MakeRoomWithin(const FormLayout& layout, const Tree& tree, const std::vector<std::size_t>& siblings,
+                    std::vector<TRect>& rects, const std::vector<int>& wanted, int gap) {
+    MakeRoomAmong(layout, tree, siblings, rects, wanted, gap);
+    for (std::size_t i : siblings)
+        MakeRoomWithin(layout, tree, tree.children[i], rects, wanted, gap);
+}
+
 int TabKey(const FormLayout& layout, const Tree& tree, std::size_t i) {
     if (layout.Controls[i].TabOrder >= 0)
         return layout.Controls[i].TabOrder;
@@ -122,6 +162,11 @@ std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int 
     std::vector<TRect> out(layout.Controls.size());
     PlaceChildren(layout, tree, tree.top, {0, 0}, {0, 0, clientWidth, clientHeight}, dpi, out);
     return out;
+}
+
+void MakeRoom(const FormLayout& layout, std::vector<TRect>& rects, const std::vector<int>& wanted, int gap) {
+    const Tree tree = BuildTree(layout);
+    MakeRoomWithin(layout, tree, tree.top, rects, wanted, gap);
 }
 
 std::vector<std::size_t> TabSequence(const FormLayout& layout) {

@@ -25,6 +25,12 @@ int PictureSize(int dpi);
 // Exception.
 std::vector<TRect> PlaceControls(const FormLayout& layout, int clientWidth, int clientHeight, int dpi);
 
+// Makes room for words longer than their controls: each control that is not aligned and whose words need
+// more than its width (wanted, in pixels, same order as rects; 0 for no need) grows to the right, and the
+// controls of the same parent beside it on its right move over just enough to keep the gap they had, up
+// to `gap` pixels, their content with them. Controls whose words fit stay where they are.
+void MakeRoom(const FormLayout& layout, std::vector<TRect>& rects, const std::vector<int>& wanted, int gap);
+
 // The indices of layout.Controls in keyboard order: the children of each parent sorted by TabOrder, a
 // control without one (a container, say) placed by the first TabOrder found inside it, and the content of
 // a container right after the container.

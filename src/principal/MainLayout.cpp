@@ -2,6 +2,7 @@
 #include "platform/LayoutBuilder.h"
 #include "principal/Principal.h"
 #include "principal/instances/Slot.h"
+#include "settings/Texts.h"
 
 #include <utility>
 
@@ -48,10 +49,12 @@ FormLayout TfrmPrincipal::Layout() {
     add.AddShown(ControlKind::HotKey, "hokLeft", "Panel1", {16, 64, 60, 19}, &hokLeft);
     add.AddShown(ControlKind::HotKey, "hokRight", "Panel1", {104, 64, 60, 19}, &hokRight);
     add.AddShown(ControlKind::HotKey, "hokCancel", "Panel1", {192, 64, 60, 19}, &hokCancel);
-    add.Add(ControlKind::BitButton, "bbtConfiguracoes", "Panel1", {16, 96, 57, 25}, "Conf.", &bbtConfiguracoes)
+    add.Add(ControlKind::BitButton, "bbtConfiguracoes", "Panel1", {16, 96, 57, 25}, Tr(Txt::SettingsButton),
+            &bbtConfiguracoes)
         .Glyph = "BTNCONF";
-    add.Add(ControlKind::BitButton, "bbtSair", "Panel1", {80, 96, 57, 25}, "Sair", &bbtSair).Glyph = "BTNSAIR";
-    add.Add(ControlKind::BitButton, "bbtSobre", "Panel1", {144, 96, 57, 25}, "Sobre", &bbtSobre);
+    add.Add(ControlKind::BitButton, "bbtSair", "Panel1", {80, 96, 57, 25}, Tr(Txt::ExitButton), &bbtSair)
+        .Glyph = "BTNSAIR";
+    add.Add(ControlKind::BitButton, "bbtSobre", "Panel1", {144, 96, 57, 25}, Tr(Txt::AboutButton), &bbtSobre);
 
     ControlDesc& status = *label(lblStatus, "lblStatus", {1, 125, 286, 16}, Font(10, Colors::clNavy));
     status.Align = TAlign::Bottom;

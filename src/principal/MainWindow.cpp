@@ -1,16 +1,7 @@
 // The main window's messages and system commands, its three buttons and its destruction.
 #include "configuracoes/Configuracoes.h"
 #include "principal/Principal.h"
-
-namespace {
-constexpr const char* AboutText = "Brookvane Tapwick\r"
-                                  "Versão 2.0.1 (26/5/2015)\r"
-                                  "\r"
-                                  "Distribuido por Brookvane\r"
-                                  "Autor: Equipe Brookvane\r"
-                                  "\r"
-                                  "Contato: suporte@brookvane.example";
-} // namespace
+#include "settings/Texts.h"
 
 bool TfrmPrincipal::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
@@ -64,7 +55,7 @@ void TfrmPrincipal::bbtSairClick() {
 }
 
 void TfrmPrincipal::bbtSobreClick() {
-    platform_.dialogs.ShowMessage(AboutText);
+    platform_.dialogs.ShowMessage(Tr(Txt::About));
 }
 
 // Stop any run first (it releases a held button and reads the window), then give back the hotkeys and

@@ -1,10 +1,13 @@
-// The main window's construction: its fixed captions and its controls' events.
+// The main window's construction, its controls' events and its words in the current language.
 #include "principal/Principal.h"
+#include "principal/engine/EngineTexts.h"
+#include "settings/Texts.h"
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
     : Timer1(platform.timers), Timer2(platform.timers), Timer3(platform.timers), platform_(platform) {
     RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
     ckbIniciaWindows.OnClick = [this] { ckbIniciaWindowsClick(); };
+    rgIdioma.OnClick = [this] { rgIdiomaClick(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
@@ -12,14 +15,29 @@ TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
     bbtSair.OnClick = [this] { bbtSairClick(); };
     bbtSobre.OnClick = [this] { bbtSobreClick(); };
 
-    Label5.SetCaption("Brookvane Tapwick vs 2.0.1");
-    Label1.SetCaption("Clique Esquerdo");
-    Label2.SetCaption("Clique Direito");
-    Label3.SetCaption("Cancela Cliques");
-    lblStatus.SetCaption(" Status: cliques desativados");
+    // The program speaks the language of its running option, which starts at its default.
+    SetLanguage(ChosenLanguage(*this));
+    ShowTexts();
     // The main window only shows the shortcuts; the settings dialog edits them.
     for (THotKey* field : {&hokLeft, &hokRight, &hokCancel})
         field->SetEnabled(false);
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
+
+void TfrmPrincipal::ShowTexts() {
+    Label5.SetCaption(Tr(Txt::Version));
+    Label1.SetCaption(Tr(Txt::LeftClick));
+    Label2.SetCaption(Tr(Txt::RightClick));
+    Label3.SetCaption(Tr(Txt::StopClicks));
+    lblStatus.SetCaption(RunStatus(FActiveButton));
+}
+
+// Everything shown from now on speaks the new language; the window's own words change at once. The
+// tray menu and the about box take theirs each time they open.
+void TfrmPrincipal::rgIdiomaClick() {
+    SetLanguage(ChosenLanguage(*this));
+    ShowTexts();
+    if (HasWindow())
+        Window().Retext();
+}

@@ -50,6 +50,7 @@ public:
     void Timer2Timer();
     void Timer3Timer();
     void ckbIniciaWindowsClick();
+    void rgIdiomaClick();
     void Restaurar1Click();
     void Fechar1Click();
     void bbtConfiguracoesClick();
@@ -61,6 +62,9 @@ public:
     TPlatform& Platform() { return platform_; }
 
 private:
+    // The captions of the labels and the status line, in the current language.
+    void ShowTexts();
+
     // Click run control and delivery.
     void SetClickMode(const std::string& name);
     void VaryClickTimer(std::int64_t periodMs);

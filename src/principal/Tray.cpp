@@ -1,5 +1,6 @@
 // The main window's notification-area icon: hiding into it, the run icons and its menu.
 #include "principal/Principal.h"
+#include "settings/Texts.h"
 
 #include <cstring>
 #include <string>
@@ -61,7 +62,8 @@ void TfrmPrincipal::WMTrayIcon(std::uint32_t mouseMessage) {
     case Msg::RButtonDown: {
         TPoint at;
         platform_.desktop.GetCursorPos(at); // unreadable: the menu opens at (0, 0)
-        const int chosen = platform_.shell.PopupMenu(Window().Handle(), at, {"Restaurar", "Fechar"});
+        const int chosen =
+            platform_.shell.PopupMenu(Window().Handle(), at, {Tr(Txt::TrayRestore), Tr(Txt::TrayClose)});
         if (chosen == Restaurar)
             Restaurar1Click();
         else if (chosen == Fechar)

@@ -4,6 +4,7 @@
 #include "platform/FolderPaths.h"
 #include "settings/Registry.h"
 #include "settings/SlotNames.h"
+#include "settings/Texts.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,11 +16,6 @@ namespace {
 // HKEY_CURRENT_USER for this one.
 constexpr const char* kRunKeyPath = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr RegRoot kRunRoots[] = {RegRoot::LocalMachine, RegRoot::CurrentUser};
-
-constexpr const char* kNeedsAdministrator =
-    "\"Iniciar com o Windows\" continua ativado: a entrada vale para todos os usuários deste computador e "
-    "só pode ser removida com direitos de administrador.\rExecute o Tapwick como administrador para "
-    "desativar esta opção.";
 
 bool HeldIn(IRegistryStore& store, RegRoot root, const std::string& name) {
     TRegistry registry(store);
@@ -95,7 +91,7 @@ void DeleteEntry(IRegistryStore& store, TCheckBox& box, const std::string& name)
     // Back on, since the entry is still there; its click rewrites only what may be written.
     box.SetChecked(true);
     if (needsAdministrator)
-        throw ERegistryException(kNeedsAdministrator);
+        throw ERegistryException(Tr(Txt::AutoStartNeedsAdministrator));
 }
 
 } // namespace

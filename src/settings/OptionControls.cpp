@@ -1,14 +1,22 @@
 #include "settings/OptionControls.h"
 
 #include "settings/OptionRows.h"
+#include "settings/Texts.h"
 
+// The items speak the language of the moment they are made: a dialog's set is made each time it opens.
 TOptionControls::TOptionControls()
-    : RadioGroup1({"Normal (1 seg)", "Rápido (200 ms)", "Simular botão pressionado", "Avançado"}),
-      rgCliquesPorVez({"Simples", "Duplo", "Triplo"}) {
+    : RadioGroup1({Tr(Txt::NormalMode), Tr(Txt::FastMode), Tr(Txt::HoldMode), Tr(Txt::AdvancedMode)}),
+      rgCliquesPorVez({Tr(Txt::Single), Tr(Txt::Double), Tr(Txt::Triple)}),
+      rgIdioma({Tr(Txt::Portuguese), Tr(Txt::English)}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
 }
 
 int ClicksPerEvent(const TOptionControls& options) {
     return options.rgCliquesPorVez.ItemIndex() < 0 ? 1 : options.rgCliquesPorVez.ItemIndex() + 1;
+}
+
+Language ChosenLanguage(const TOptionControls& options) {
+    return options.rgIdioma.ItemIndex() == static_cast<int>(Language::English) ? Language::English
+                                                                               : Language::Portuguese;
 }

@@ -3,6 +3,7 @@
 // settings), the settings dialog a twin set under the same names. Their defaults, the registry values
 // they are kept in and the limits of the number fields are the option rows (settings/OptionRows.h).
 #include "platform/Controls.h"
+#include "settings/Language.h"
 
 struct TOptionControls {
     TOptionControls();
@@ -31,6 +32,7 @@ struct TOptionControls {
     TCheckBox ckbPontosNaJanela;        // the points lie in the client area of the run's window
     TCheckBox ckbPararNoFim;            // the run stops after the last point rather than starting over
     TPointList lvPontos;                // the points of a sequence, in order
+    TRadioGroup rgIdioma;               // the language of every text: its items are in Language's order
 };
 
 // Interval modes: the items of RadioGroup1.
@@ -44,3 +46,6 @@ constexpr int Advanced = 3;
 // The clicks each event of a clicking run gives, from the items of rgCliquesPorVez ("Simples", "Duplo",
 // "Triplo"): 1 to 3, and 1 while no item is chosen.
 [[nodiscard]] int ClicksPerEvent(const TOptionControls& options);
+
+// The language chosen in rgIdioma: Portuguese unless English is.
+[[nodiscard]] Language ChosenLanguage(const TOptionControls& options);

@@ -47,11 +47,28 @@ void SaveInRange(TRegistry& registry, const OptionRow& row, const TOptionControl
     registry.WriteInteger(row.stored.name, value + row.range->offset);
 }
 
+// The item whose text is stored; any other text leaves the choice as it was.
+void LoadTextChoice(TRegistry& registry, const OptionRow& row, TOptionControls& into) {
+    const std::string text = registry.ReadString(row.stored.name);
+    for (std::size_t i = 0; i < row.itemTexts.size(); ++i)
+        if (text == row.itemTexts[i])
+            (into.*std::get<TRadioGroup TOptionControls::*>(row.control)).SetItemIndex(static_cast<int>(i));
+}
+
+void SaveTextChoice(TRegistry& registry, const OptionRow& row, const TOptionControls& from) {
+    const int index = (from.*std::get<TRadioGroup TOptionControls::*>(row.control)).ItemIndex();
+    const bool named = index >= 0 && static_cast<std::size_t>(index) < row.itemTexts.size();
+    registry.WriteString(row.stored.name,
+                         row.itemTexts[static_cast<std::size_t>(named ? index : row.defaultNumber)]);
+}
+
 } // namespace
 
 void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into) {
     if (row.range)
         return LoadInRange(registry, row, into);
+    if (!row.itemTexts.empty())
+        return LoadTextChoice(registry, row, into);
     const std::string name = row.stored.name;
     std::visit(Overloaded{
                    [&](TCheckBox TOptionControls::*box) { (into.*box).SetChecked(registry.ReadBool(name)); },
@@ -75,6 +92,8 @@ void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into
 void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from) {
     if (row.range)
         return SaveInRange(registry, row, from);
+    if (!row.itemTexts.empty())
+        return SaveTextChoice(registry, row, from);
     const std::string name = row.stored.name;
     std::visit(
         Overloaded{

@@ -2,12 +2,15 @@
 // One row per option: its control, its default, the registry value it is kept in with its places in the
 // load and save orders, and the limits of a number field. The defaults, the load, the save, the
 // dialog's copy in and copy back and the number fields' checks all follow from these rows.
+#include "settings/Language.h"
 #include "settings/OptionControls.h"
+#include "settings/Texts.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 
 class TRegistry;
@@ -34,7 +37,7 @@ struct StoredAs {
 struct NumberLimits {
     int maxLength;
     std::int32_t maximum;
-    const char* tooLarge;
+    UiText tooLarge;
     const char* replacement;
 };
 
@@ -53,6 +56,9 @@ struct OptionRow {
     const char* defaultText = "";   // a text
     std::optional<NumberLimits> limits;
     std::optional<StoredRange> range;
+    // A choice kept as a REG_SZ: the text of each item. A text that names no item is taken as absent,
+    // without a word: another version may have written it.
+    std::span<const char* const> itemTexts = {};
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
@@ -76,6 +82,10 @@ constexpr OptionRow PointListRow(TPointList TOptionControls::*list, StoredAs sto
 constexpr OptionRow NumberRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
     return {edit, stored, 0, "0", limits, StoredRange{0, limits.maximum}};
 }
+constexpr OptionRow TextChoiceRow(TRadioGroup TOptionControls::*group, StoredAs stored,
+                                  std::span<const char* const> itemTexts) {
+    return {group, stored, 0, "", std::nullopt, std::nullopt, itemTexts};
+}
 constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
@@ -83,9 +93,9 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
 // (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
-// since, whose stored numbers are held to their ranges. The names of the two delay
-// values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the seconds text, as
-// keys already stored have it.
+// since, whose stored numbers are held to their ranges, and the language, stored as a text. The names of
+// the two delay values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the
+// seconds text, as keys already stored have it.
 inline constexpr OptionRow kOptionRows[] = {
     CheckBoxRow(&TOptionControls::ckbEsconder, {"MinOnRun", 1, 1}),
     CheckBoxRow(&TOptionControls::ckbExibir, {"ShowOnStop", 2, 2}),
@@ -94,17 +104,15 @@ inline constexpr OptionRow kOptionRows[] = {
     ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal),
     CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6}),
     CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3}),
-    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7},
-                  {3, 720, "Valor máximo disponivel é 720 h!", "720"}),
-    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8},
-                  {2, 59, "Valor máximo disponivel é 59 min!", "59"}),
+    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {3, 720, Txt::MaxHours, "720"}),
+    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8}, {2, 59, Txt::MaxMinutes, "59"}),
     NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
-                  {2, 59, "Valor máximo disponivel é 59 s!", "59"}),
+                  {2, 59, Txt::MaxSeconds, "59"}),
     NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
-                  {4, 999, "Valor máximo disponivel é 999 ms!", "999"}),
+                  {4, 999, Txt::MaxMilliseconds, "999"}),
     // Too many clicks means no limit rather than the largest one.
     NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
-                  {0, 1000000, "Valor máximo disponivel é 1.000.000!", "0"}),
+                  {0, 1000000, Txt::MaxClickLimit, "0"}),
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
@@ -112,14 +120,15 @@ inline constexpr OptionRow kOptionRows[] = {
     // Stored as the number of clicks, 1 to 3.
     InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}),
     NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
-              {4, 9999, "Valor máximo disponivel é 9.999 ms!", "9999"}),
+              {4, 9999, Txt::MaxIntervalVariation, "9999"}),
     NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
-              {3, 500, "Valor máximo disponivel é 500 pixels!", "500"}),
+              {3, 500, Txt::MaxPositionVariation, "500"}),
     InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
     InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}),
     InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}),
     InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
     PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
+    TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
 };
 
 namespace option_rows_detail {
@@ -151,10 +160,10 @@ inline constexpr auto kSaveOrder = option_rows_detail::InOrder<&StoredAs::save>(
 
 // Reads the row's value from the open key into its control, with the control's own rules (the radio
 // group clamps, a hotkey field takes the low 16 bits), or refuses a number outside the row's range. A
-// registry error leaves the control as it was.
+// registry error, or a text that names no item, leaves the control as it was.
 void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into);
 // Writes the control's state as the row's value: check boxes 1 or 0, hotkeys zero-extended, a choice or
-// number with a range plus its offset (an empty number field as 0).
+// number with a range plus its offset (an empty number field as 0), a choice kept as a text its item's.
 void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from);
 // Whether the row's control holds its default.
 bool HoldsDefault(const OptionRow& row, const TOptionControls& of);

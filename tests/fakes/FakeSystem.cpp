@@ -261,7 +261,7 @@ void FakeDialogs::RunModal(TForm& form, const TForm* owner) {
     leave();
 }
 
-std::optional<TPoint> FakeDialogs::CapturePoint(TForm& form, bool inWindow) {
+std::optional<TPoint> FakeDialogs::CapturePoint(TForm& form, bool inWindow, const CaptureWords&) {
     captures.push_back({&form, inWindow});
     if (pickedPoints.empty())
         return std::nullopt;

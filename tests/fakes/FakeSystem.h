@@ -149,7 +149,7 @@ public:
     void ShowError(const std::string& text) override;
     void ShowModal(TForm& form) override;
     void ShowModal(TForm& form, TForm& owner) override;
-    std::optional<TPoint> CapturePoint(TForm& form, bool inWindow) override;
+    std::optional<TPoint> CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) override;
 
     std::vector<std::string> Messages() const;
     std::vector<std::string> Errors() const;
@@ -178,6 +178,7 @@ public:
     bool visible = true;
     int focusCalls = 0;
     int closeCalls = 0;
+    int retextCalls = 0;
     IconHandle icon = IconHandle::None;
 
     WindowHandle Handle() override { return handle; }
@@ -186,4 +187,5 @@ public:
     void SetFocus() override { ++focusCalls; }
     void SetIcon(IconHandle i) override { icon = i; }
     void Close() override { ++closeCalls; }
+    void Retext() override { ++retextCalls; }
 };

@@ -231,14 +231,16 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::set<std::string> hinted;
     for (const ControlDesc& c : layout.Controls) {
         SCOPED_TRACE(c.Name);
-        if (c.Kind == ControlKind::GroupBox) {
+        if (c.Parent.empty()) { // a group box, or a choice in a frame of its own
             EXPECT_EQ(c.Caption.substr(0, 2), "  ");
             boxes[c.Name] = &c;
-            continue;
+            if (c.Kind == ControlKind::GroupBox)
+                continue;
+        } else {
+            ASSERT_TRUE(boxes.count(c.Parent));
+            EXPECT_LE(c.Top + c.Height, boxes[c.Parent]->Height);
+            EXPECT_LE(c.Left + c.Width, layout.ClientWidth - 16);
         }
-        ASSERT_TRUE(boxes.count(c.Parent));
-        EXPECT_LE(c.Top + c.Height, boxes[c.Parent]->Height);
-        EXPECT_LE(c.Left + c.Width, layout.ClientWidth - 16);
         EXPECT_TRUE(placed.insert(c.Model).second);
         if (c.TabOrder >= 0)
             focusable.emplace_back(c.TabOrder, c.Name);
@@ -257,7 +259,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                          "hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez", "edtVariarIntervalo",
                          "edtVariarPosicao", "ckbSequencia", "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos",
                          "bbtCapturar", "bbtRemover", "bbtSubir", "bbtDescer", "edtPontoX", "edtPontoY",
-                         "edtPontoCliques", "bbtOK", "bbtCancelar"}));
+                         "edtPontoCliques", "rgIdioma", "bbtOK", "bbtCancelar"}));
     EXPECT_EQ(hinted,
               (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
                                      "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",

@@ -85,3 +85,39 @@ TEST(FormGeometry, PicturesTakeTheLargestDrawnSizeThatFits) {
     for (const auto& [dpi, size] : cases)
         EXPECT_EQ(PictureSize(dpi), size) << dpi;
 }
+
+// A row of buttons whose first one's words grew, a label with room to spare beside it, a control on the
+// row below, an aligned status line, and a frame that moves with its content.
+TEST(FormGeometry, LongerWordsGrowTheirControlAndMoveOnlyTheNeighboursInTheirWay) {
+    FormLayout layout;
+    layout.Controls = {
+        Desc(ControlKind::Panel, "panel", "", {0, 0, 288, 142}, TAlign::Client),
+        Desc(ControlKind::BitButton, "settings", "panel", {16, 96, 57, 25}),
+        Desc(ControlKind::BitButton, "exit", "panel", {80, 96, 57, 25}),
+        Desc(ControlKind::GroupBox, "frame", "panel", {144, 96, 100, 25}),
+        Desc(ControlKind::Edit, "inside", "frame", {10, 2, 40, 20}),
+        Desc(ControlKind::Label, "left", "panel", {16, 43, 77, 13}),
+        Desc(ControlKind::Label, "right", "panel", {104, 43, 62, 13}),
+        Desc(ControlKind::HotKey, "below", "panel", {16, 64, 60, 19}),
+        Desc(ControlKind::Label, "status", "panel", {0, 0, 0, 16}, TAlign::Bottom),
+    };
+    std::vector<TRect> rects = PlaceControls(layout, 288, 142, 96);
+    const std::vector<TRect> placed = rects;
+    std::vector<int> wanted(layout.Controls.size(), 0);
+    wanted[1] = 66;  // 9 more than the button
+    wanted[5] = 84;  // 7 more than the label, which had 11 to spare
+    wanted[7] = 70;  // the hotkey field below grows, alone on its row
+    wanted[8] = 400; // aligned: its parent decides its width
+
+    MakeRoom(layout, rects, wanted, 4);
+
+    EXPECT_EQ(rects[1], (TRect{16, 96, 82, 121}));
+    EXPECT_EQ(rects[2], (TRect{86, 96, 143, 121})) << "moved to keep 4 of its 7 pixels";
+    EXPECT_EQ(rects[3], (TRect{147, 96, 247, 121})) << "pushed on in turn";
+    EXPECT_EQ(rects[4], (TRect{157, 98, 197, 118})) << "the frame's content moves with it";
+    EXPECT_EQ(rects[5], (TRect{16, 43, 100, 56}));
+    EXPECT_EQ(rects[6], placed[6]) << "4 pixels from the grown label: left in place";
+    EXPECT_EQ(rects[7], (TRect{16, 64, 86, 83}));
+    EXPECT_EQ(rects[8], placed[8]);
+    EXPECT_EQ(rects[0], placed[0]);
+}

@@ -58,6 +58,20 @@ bool BitButtonBinding::Press() {
     return true;
 }
 
+int BitButtonBinding::GlyphWidth(const std::wstring& caption) const {
+    return glyph_ ? glyphSize_ + (caption.empty() ? 0 : ScaleToDpi(GlyphSpacing, Style().dpi)) : 0;
+}
+
+int BitButtonBinding::FitWidth() const {
+    constexpr int Frame = 2; // the button's edge, 2 pixels wide at every DPI
+    return GlyphWidth(Widen(Desc().Caption)) + TextExtent(Desc().Caption).cx + 2 * Frame;
+}
+
+void BitButtonBinding::MirrorCaption() {
+    SetWindowTextW(Windows().front(), Widen(Desc().Caption).c_str());
+    InvalidateRect(Windows().front(), nullptr, TRUE);
+}
+
 bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
     RECT face = item.rcItem;
@@ -69,8 +83,7 @@ bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
     SelectedObject font(dc, Style().font);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    const int glyphWidth =
-        glyph_ ? glyphSize_ + (caption.empty() ? 0 : ScaleToDpi(GlyphSpacing, Style().dpi)) : 0;
+    const int glyphWidth = GlyphWidth(caption);
     const int shift = pushed ? 1 : 0;
     const int left = face.left + ((face.right - face.left) - (glyphWidth + text.cx)) / 2 + shift;
     const int middle = face.top + (face.bottom - face.top) / 2 + shift;

@@ -11,12 +11,18 @@ public:
     void Command(HWND from, UINT code) override;
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
     bool Press() override;
+    // The picture and the words within the button's 2-pixel frame.
+    int FitWidth() const override;
 
 protected:
     void CreateWindows(HWND parent) override;
     void StyleChanged() override;
+    void MirrorCaption() override;
 
 private:
+    // The picture's width and the gap after it, 0 without a picture.
+    int GlyphWidth(const std::wstring& caption) const;
+
     TButton& model_;
     int glyphSize_ = 16;
     OwnedImageList glyph_; // image 0 normal, image 1 greyed; empty when the button has no picture

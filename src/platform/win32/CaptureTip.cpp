@@ -30,7 +30,7 @@ void CaptureTip::ShowAt(POINT pointer, const std::wstring& text) {
     const int dpi = static_cast<int>(DpiAtPoint(pointer));
     if (dpi != dpi_ || !font_) {
         dpi_ = dpi;
-        font_ = gdi_.Font(TipFont, dpi);
+        font_ = fonts_.Get(TipFont, dpi);
     }
     text_ = text;
     RECT measured{};

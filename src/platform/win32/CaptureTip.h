@@ -2,7 +2,7 @@
 // The small box that follows the pointer while a point is being picked: what would be picked, and how to
 // pick or cancel. The clicks fall through it to the layer beneath, and it is drawn at the DPI of the
 // monitor under the pointer.
-#include "platform/win32/FormGdi.h"
+#include "platform/win32/FormFonts.h"
 #include "platform/win32/MessageWindow.h"
 
 #include <windows.h>
@@ -21,7 +21,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
 
-    FormGdi gdi_;
+    FormFonts fonts_;
     HFONT font_ = nullptr;
     int dpi_ = 96;
     std::wstring text_;

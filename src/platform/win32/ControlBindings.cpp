@@ -1,11 +1,13 @@
 #include "platform/win32/ControlBindings.h"
 
+#include "platform/FormGeometry.h"
 #include "platform/win32/BitButton.h"
 #include "platform/win32/ChoiceBindings.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/InputBindings.h"
 #include "platform/win32/PointListBinding.h"
-#include "platform/win32/ShownBindings.h"
 #include "platform/win32/Text.h"
+#include "platform/win32/TextBindings.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +43,30 @@ void ControlBinding::Restyle(const ControlStyle& style) {
     for (HWND window : windows_)
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(style_.font), TRUE);
     StyleChanged();
+}
+
+void ControlBinding::SetTexts(const ControlDesc& fresh) {
+    desc_.Caption = fresh.Caption;
+    desc_.Hint = fresh.Hint;
+    if (created_)
+        MirrorCaption();
+}
+
+SIZE ControlBinding::TextExtent(const std::string& text) const {
+    const std::wstring wide = Widen(text);
+    WindowDC dc(nullptr);
+    SelectedObject font(dc.Get(), style_.font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return extent;
+}
+
+int ControlBinding::CheckMarkWidth() const {
+    WindowDC dc(nullptr);
+    SelectedObject font(dc.Get(), style_.font);
+    INT digit = 0;
+    GetCharWidth32W(dc.Get(), L'0', L'0', &digit);
+    return ScaleToDpi(13, style_.dpi) + digit / 2;
 }
 
 bool ControlBinding::Owns(HWND window) const {
@@ -141,15 +167,15 @@ std::string WindowText(HWND window) {
 std::unique_ptr<ControlBinding> MakeBinding(const ControlDesc& desc, IDialogs& dialogs) {
     switch (desc.Kind) {
     case ControlKind::Panel:
-        return MakePanelBinding(desc, dialogs);
+        return std::make_unique<PanelBinding>(desc, dialogs);
     case ControlKind::GroupBox:
-        return MakeGroupBoxBinding(desc, dialogs);
+        return std::make_unique<GroupBoxBinding>(desc, dialogs);
     case ControlKind::Label:
-        return MakeLabelBinding(desc, dialogs);
+        return std::make_unique<LabelBinding>(desc, dialogs);
     case ControlKind::CheckBox:
-        return MakeCheckBoxBinding(desc, dialogs);
+        return std::make_unique<CheckBoxBinding>(desc, dialogs);
     case ControlKind::RadioGroup:
-        return MakeRadioGroupBinding(desc, dialogs);
+        return std::make_unique<RadioGroupBinding>(desc, dialogs);
     case ControlKind::Edit:
         return std::make_unique<EditBinding>(desc, dialogs);
     case ControlKind::HotKey:

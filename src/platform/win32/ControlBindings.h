@@ -36,6 +36,12 @@ public:
     virtual void Arrange(const TRect& rect);
     // Takes the look the form worked out for a new DPI; the form places the windows again after.
     void Restyle(const ControlStyle& style);
+    // Shows the layout's new words for the control (its caption and hint); the form places the windows
+    // again after.
+    void SetTexts(const ControlDesc& fresh);
+    // The width in pixels the control's words need in its font, with what the system draws beside them;
+    // 0 when its words do not decide its width.
+    virtual int FitWidth() const { return 0; }
     const TRect& Rect() const { return rect_; }
     const ControlDesc& Desc() const { return desc_; }
 
@@ -67,6 +73,8 @@ protected:
     virtual void StyleChanged() {}
     // Mirrors the model's value into the windows; the enabled state is already done.
     virtual void MirrorValue() {}
+    // Shows the caption (Desc().Caption, or the model's words) in the windows.
+    virtual void MirrorCaption() {}
     // The window to give the keyboard focus.
     virtual HWND FocusWindow() const;
 
@@ -81,6 +89,10 @@ protected:
     // True while the model is being mirrored: the windows' own notifications are not user input then.
     bool Mirroring() const { return mirroring_; }
     const ControlStyle& Style() const { return style_; }
+    // The extent of a text (UTF-8) in the control's font.
+    SIZE TextExtent(const std::string& text) const;
+    // What the system draws before a check box's or radio button's words: the box and a gap of half a digit.
+    int CheckMarkWidth() const;
     IDialogs& Dialogs() const { return dialogs_; }
     TControl* Model() const { return desc_.Model; }
 

@@ -1,7 +1,5 @@
 #pragma once
-// The hover hints of a form's controls, in one tooltip window that the form's window owns (and so
-// destroys). A control that is disabled gets no mouse moves (its form does), so each hint is also shown
-// over the control's area of the form.
+// The hover hints of a form's controls: one tooltip window, owned (and so destroyed) by the form's window.
 #include "platform/win32/ControlBindings.h"
 
 #include <windows.h>
@@ -11,15 +9,16 @@
 
 class FormHints {
 public:
-    // Adds the hint of a control that has one.
-    void Add(HWND form, const ControlBinding& binding);
-    // Moves each hint's area of the form to where its control lies now.
-    void Arrange(HWND form);
-    // The form's window is going, and the tooltip window with it.
+    // Adds the hint of each binding that has one, in the order given.
+    void Add(HWND form, const std::vector<const ControlBinding*>& bindings);
+    // The controls have moved: each hint follows its control's area.
+    void Follow(HWND form);
+    // The form's window is going: it takes the tooltip window with it.
     void Forget();
+    // Takes every hint away, before they are added anew.
+    void Remove();
 
 private:
-    HWND tooltip_ = nullptr;
-    UINT_PTR nextArea_ = 1;
+    HWND tooltips_ = nullptr;
     std::vector<std::pair<UINT_PTR, const ControlBinding*>> areas_;
 };

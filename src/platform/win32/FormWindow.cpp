@@ -9,11 +9,18 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
-#include <utility>
 
 namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickForm";
+// What is kept between a control that grew to its words and the next one on its row, at 96 DPI.
+constexpr int LeastGap = 4;
+
+COLORREF ColorRef(TColor color) {
+    if (color & Colors::clSystem)
+        return GetSysColor(static_cast<int>(color & 0xFF));
+    return color & 0xFFFFFF;
+}
 
 } // namespace
 
@@ -114,17 +121,25 @@ void FormWindow::BuildControls() {
     for (auto i = order_.rbegin(); i != order_.rend(); ++i)
         if (HWND frame = bindings_[*i]->Frame())
             SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, keep);
+    // Now that each control knows its font, room for words longer than their place.
+    ArrangeControls();
+    AddHints();
+}
+
+void FormWindow::AddHints() {
+    std::vector<const ControlBinding*> inOrder;
     for (std::size_t i : order_)
-        hints_.Add(Hwnd(), *bindings_[i]);
+        inOrder.push_back(bindings_[i].get());
+    hints_.Add(Hwnd(), inOrder);
 }
 
 ControlStyle FormWindow::StyleOf(std::size_t index) {
     const ControlDesc& desc = layout_.Controls[index];
     ControlStyle style;
-    style.font = gdi_.Font(desc.Font, dpi_);
+    style.font = fonts_.Get(desc.Font, dpi_);
     style.text = ColorRef(desc.Font.Color);
     style.background = BackgroundOf(index);
-    style.backgroundBrush = gdi_.Brush(style.background);
+    style.backgroundBrush = Brush(style.background);
     style.dpi = dpi_;
     return style;
 }
@@ -133,7 +148,7 @@ ControlStyle FormWindow::StyleOf(std::size_t index) {
 // suggests, which keeps the window under the pointer that drags it.
 void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    const FormGdi previous = std::exchange(gdi_, {}); // in use by the controls until each has its new style
+    const FormFonts oldFonts = fonts_.Release(); // in use by the controls until each has its new font
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Restyle(StyleOf(i));
@@ -147,11 +162,16 @@ void FormWindow::ArrangeControls() {
         return;
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    const std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
+    std::vector<TRect> rects = PlaceControls(layout_, client.right, client.bottom, dpi_);
+    std::vector<int> wanted(bindings_.size(), 0);
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i])
+            wanted[i] = bindings_[i]->FitWidth();
+    MakeRoom(layout_, rects, wanted, ScaleToDpi(LeastGap, dpi_));
     for (std::size_t i = 0; i < bindings_.size(); ++i)
         if (bindings_[i])
             bindings_[i]->Arrange(rects[i]);
-    hints_.Arrange(Hwnd());
+    hints_.Follow(Hwnd());
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
@@ -173,10 +193,17 @@ COLORREF FormWindow::BackgroundOf(std::size_t index) const {
     return ColorRef(layout_.Color);
 }
 
+HBRUSH FormWindow::Brush(COLORREF color) {
+    auto found = brushes_.find(color);
+    if (found != brushes_.end())
+        return found->second.Get();
+    return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.Get();
+}
+
 void FormWindow::PaintBackground(HDC dc) {
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    FillRect(dc, &client, gdi_.Brush(ColorRef(layout_.Color)));
+    FillRect(dc, &client, Brush(ColorRef(layout_.Color)));
     for (std::size_t i : order_)
         if (i < bindings_.size() && bindings_[i])
             bindings_[i]->PaintBackground(dc);
@@ -359,6 +386,26 @@ void FormWindow::SetIcon(IconHandle icon) {
         return;
     ownIcon_ = true;
     SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ToHicon(icon)));
+}
+
+// The same controls keep their places in the layout; only their words, and so their room, change.
+void FormWindow::Retext() {
+    if (!Hwnd())
+        return;
+    const FormLayout fresh = form_.Layout();
+    if (fresh.Controls.size() != layout_.Controls.size())
+        throw Exception("The window '" + layout_.Caption + "' cannot take the words of another layout");
+    layout_.Caption = fresh.Caption;
+    SetWindowTextW(Hwnd(), Widen(layout_.Caption).c_str());
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        layout_.Controls[i].Caption = fresh.Controls[i].Caption;
+        layout_.Controls[i].Hint = fresh.Controls[i].Hint;
+        if (bindings_[i])
+            bindings_[i]->SetTexts(layout_.Controls[i]);
+    }
+    ArrangeControls();
+    hints_.Remove();
+    AddHints();
 }
 
 void FormWindow::Close() {

@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/win32/ControlBindings.h"
-#include "platform/win32/FormGdi.h"
+#include "platform/win32/FormFonts.h"
 #include "platform/win32/FormHints.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"
@@ -14,8 +14,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,7 @@ public:
     void SetFocus() override;
     void SetIcon(IconHandle icon) override;
     void Close() override;
+    void Retext() override;
 
 private:
     static void RegisterWindowClass();
@@ -63,10 +66,12 @@ private:
     ControlStyle StyleOf(std::size_t index);
     void ChangeDpi(int dpi, const RECT& suggested);
     void ArrangeControls();
+    void AddHints();
     void PaintBackground(HDC dc);
     void RestoreFocus();
     ControlBinding* BindingOf(HWND child) const;
     COLORREF BackgroundOf(std::size_t index) const;
+    HBRUSH Brush(COLORREF color);
 
     TForm& form_;
     IDialogs& dialogs_;
@@ -75,7 +80,8 @@ private:
     int dpi_ = DesignDpi;                                   // the window's pixels per inch
     std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
-    FormGdi gdi_;
+    FormFonts fonts_;
+    std::map<COLORREF, OwnedBrush> brushes_;
     FormHints hints_;
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;

@@ -5,6 +5,7 @@
 #include "platform/win32/CaptureTip.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/Text.h"
 
 #include <windows.h>
 
@@ -57,7 +58,9 @@ HWND TopLevelWindowAt(POINT point, HWND layer) {
 
 class CaptureLayer final : public MessageWindow {
 public:
-    explicit CaptureLayer(bool inWindow) : inWindow_(inWindow) {}
+    CaptureLayer(bool inWindow, const CaptureWords& words)
+        : inWindow_(inWindow), coordinates_(Widen(words.coordinates)),
+          instruction_(Widen(words.instruction)) {}
 
     void Create() {
         WNDCLASSEXW windowClass{};
@@ -69,7 +72,7 @@ public:
         const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
         const RECT screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
                           top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        if (!CreateFor(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, ClassName, L"Capturar ponto",
+        if (!CreateFor(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, ClassName, instruction_.c_str(),
                        WS_POPUP, screen, nullptr))
             throw Exception("Cannot create the capture layer");
         SetLayeredWindowAttributes(Hwnd(), 0, LayerAlpha, LWA_ALPHA);
@@ -140,9 +143,8 @@ private:
 
     void Follow(POINT pointer) {
         const POINT at = PickedAt(pointer);
-        const std::wstring where = inWindow_ ? L"Janela" : L"Tela";
-        tip_.ShowAt(pointer, where + L": X " + std::to_wstring(at.x) + L", Y " + std::to_wstring(at.y) +
-                                 L"\nClique no ponto a acrescentar \u2014 Esc cancela");
+        tip_.ShowAt(pointer, coordinates_ + L": X " + std::to_wstring(at.x) + L", Y " +
+                                 std::to_wstring(at.y) + L"\n" + instruction_);
     }
 
     void Finish() {
@@ -155,6 +157,8 @@ private:
     }
 
     const bool inWindow_;
+    const std::wstring coordinates_;
+    const std::wstring instruction_;
     CaptureTip tip_;
     std::optional<POINT> pressed_; // what the left button picked when it went down
     bool rightPressed_ = false;
@@ -164,8 +168,8 @@ private:
 
 } // namespace
 
-std::optional<TPoint> PickScreenPoint(TApplication& app, bool inWindow) {
-    CaptureLayer layer(inWindow);
+std::optional<TPoint> PickScreenPoint(TApplication& app, bool inWindow, const CaptureWords& words) {
+    CaptureLayer layer(inWindow, words);
     layer.Create();
     while (!layer.Done()) {
         if (!app.HandleMessage()) {

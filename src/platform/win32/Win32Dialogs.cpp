@@ -108,7 +108,7 @@ void Win32Dialogs::RunModal(TForm& form, HWND ownerHwnd) {
     window.Destroy();
 }
 
-std::optional<TPoint> Win32Dialogs::CapturePoint(TForm& form, bool inWindow) {
+std::optional<TPoint> Win32Dialogs::CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) {
     const HiddenForms hidden(ToHwnd(form.Window().Handle()), app_.MainWindow());
-    return PickScreenPoint(app_, inWindow);
+    return PickScreenPoint(app_, inWindow, words);
 }

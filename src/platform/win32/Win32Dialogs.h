@@ -17,7 +17,7 @@ public:
     // The form's window is owned by the main window, which stays disabled until the form closes.
     void ShowModal(TForm& form) override;
     void ShowModal(TForm& form, TForm& owner) override;
-    std::optional<TPoint> CapturePoint(TForm& form, bool inWindow) override;
+    std::optional<TPoint> CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) override;
 
 private:
     void Box(const std::string& text, unsigned style);

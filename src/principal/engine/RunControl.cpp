@@ -43,7 +43,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
             RemoveTrayIcon();
             Window().SetVisible(true);
         }
-        lblStatus.SetCaption(EngineText::StoppedStatus);
+        lblStatus.SetCaption(RunStatus(ClickButton::None));
         ReleaseButton();
         RadioGroup1Click();
         FLockedWnd = WindowHandle::None;
@@ -57,7 +57,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     if (mode == IntervalMode::Hold && ckbReativaClique.Checked()) {
         const std::int64_t repress = RepressPeriodMs(*this);
         if (repress < MinRepressPeriodMs) {
-            ShowRunMessage(EngineText::RepressTooShort);
+            ShowRunMessage(Tr(Txt::RepressTooShort));
             Timer2.SetInterval(1000);
             return;
         }
@@ -68,15 +68,14 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         FIntervalMs = AdvancedPeriodMs(*this);
         const int clicks = ClicksPerEvent(*this);
         if (FIntervalMs < LeastClickPeriodMs(clicks)) {
-            ShowRunMessage(clicks == 1
-                               ? EngineText::ClickPeriodTooShort
-                               : EngineText::MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
+            ShowRunMessage(clicks == 1 ? Tr(Txt::ClickPeriodTooShort)
+                                       : MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
             FIntervalMs = 1000;
             return;
         }
     }
     if (ListMissing()) {
-        ShowRunMessage(EngineText::EmptyPointList);
+        ShowRunMessage(Tr(Txt::EmptyPointList));
         return;
     }
 
@@ -84,9 +83,7 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
 
     FActiveButton = button;
-    lblStatus.SetCaption(button == ClickButton::Left    ? EngineText::LeftRunStatus
-                         : button == ClickButton::Right ? EngineText::RightRunStatus
-                                                        : EngineText::MiddleRunStatus);
+    lblStatus.SetCaption(RunStatus(button));
     if (!Window().Visible() || ckbEsconder.Checked())
         SetTrayIconMode(button);
     // The first event comes one base period from now; an advanced run switches to its own period there.
@@ -118,7 +115,7 @@ void TfrmPrincipal::Timer1Timer() {
     // A list emptied during the run leaves it nothing to click.
     if (ListMissing()) {
         SetClickMode("");
-        ShowRunMessage(EngineText::EmptyPointList);
+        ShowRunMessage(Tr(Txt::EmptyPointList));
         return;
     }
     // The pointer was lost after the last click: the event sends nothing unless it is found again.
@@ -131,7 +128,7 @@ void TfrmPrincipal::Timer1Timer() {
     ResolveTarget();
     if (ckbBackgroundWindow.Checked() && FRealInput) {
         SetClickMode("");
-        ShowRunMessage(EngineText::BackgroundRefused);
+        ShowRunMessage(Tr(Txt::BackgroundRefused));
         return;
     }
     if (FTargetProtected) {
@@ -159,7 +156,7 @@ void TfrmPrincipal::WithholdClick() {
     if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
         FollowPointer();
     if (!FProtectedTold)
-        FProtectedTold = ShowRunMessage(EngineText::ProtectedWindow);
+        FProtectedTold = ShowRunMessage(Tr(Txt::ProtectedWindow));
 }
 
 bool TfrmPrincipal::ShowRunMessage(const std::string& text) {

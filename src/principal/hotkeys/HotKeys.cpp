@@ -1,6 +1,7 @@
 // The main window's global hotkeys: their registration and the hotkey message.
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
+#include "settings/Texts.h"
 
 #include <exception>
 
@@ -59,7 +60,7 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
         if (values[i] == 0)
             continue;
         if (!hotkeys.Register(FHotKeyWnd, i + 1, flags[i], RegisteredKeyCode(values[i])))
-            Platform().dialogs.ShowMessage("Erro criar tecla de atalho " + HotKeyName(values[i]));
+            Platform().dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(values[i])));
     }
 }
 

@@ -14,8 +14,11 @@
 //   tapwick_inspect.exe --resources TITLE
 // What the process of the window titled TITLE holds: handles, GDI and USER objects, private bytes
 // (ProcessResources.h).
+//   tapwick_inspect.exe --fit FACE POINTS[b] TITLE
+// How wide each control's text needs it to be in that font (TextFit.h).
 #include "ConsoleOutput.h"
 #include "ProcessResources.h"
+#include "TextFit.h"
 
 #include <windows.h>
 
@@ -144,11 +147,16 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"--resources")
         return PrintProcessResources(argv[2]);
+    if (argc == 5 && std::wstring(argv[1]) == L"--fit") {
+        const std::wstring size = argv[3];
+        return PrintTextFit(argv[2], _wtoi(size.c_str()), size.back() == L'b', argv[4]);
+    }
     const bool taskbar = argc == 4 && std::wstring(argv[1]) == L"--taskbar";
     Search search{argv[argc - 1], 0, taskbar ? TaskbarCommand(argv[2]) : 0};
     if (argc != 2 && !(taskbar && search.command != 0)) {
         std::fputs("usage: tapwick_inspect.exe [--taskbar close|minimize|restore] TITLE\n"
-                   "       tapwick_inspect.exe --resources TITLE\n",
+                   "       tapwick_inspect.exe --resources TITLE\n"
+                   "       tapwick_inspect.exe --fit FACE POINTS[b] TITLE\n",
                    stderr);
         return 2;
     }

@@ -1,4 +1,4 @@
-#include "platform/win32/FormGdi.h"
+#include "platform/win32/FormFonts.h"
 
 #include "platform/FormGeometry.h"
 #include "platform/win32/Text.h"
@@ -10,7 +10,6 @@ int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM fo
     return 0;
 }
 
-// The face itself where it is installed, else the face the system uses for its own message texts.
 std::wstring InstalledFace(const std::string& face) {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
@@ -29,13 +28,7 @@ std::wstring InstalledFace(const std::string& face) {
 
 } // namespace
 
-COLORREF ColorRef(TColor color) {
-    if (color & Colors::clSystem)
-        return GetSysColor(static_cast<int>(color & 0xFF));
-    return color & 0xFFFFFF;
-}
-
-HFONT FormGdi::Font(const TFont& font, int dpi) {
+HFONT FormFonts::Get(const TFont& font, int dpi) {
     const int height = FontHeight(font, dpi);
     auto key = std::make_tuple(font.Name, height, font.Bold);
     auto found = fonts_.find(key);
@@ -48,11 +41,4 @@ HFONT FormGdi::Font(const TFont& font, int dpi) {
     logFont.lfQuality = DEFAULT_QUALITY;
     InstalledFace(font.Name).copy(logFont.lfFaceName, LF_FACESIZE - 1);
     return fonts_.emplace(key, OwnedFont(CreateFontIndirectW(&logFont))).first->second.Get();
-}
-
-HBRUSH FormGdi::Brush(COLORREF color) {
-    auto found = brushes_.find(color);
-    if (found != brushes_.end())
-        return found->second.Get();
-    return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.Get();
 }
