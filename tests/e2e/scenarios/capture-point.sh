@@ -13,7 +13,7 @@ open_more() {
     e2e_click_control "$dialog" "Mais opções..." || fail "no \"Mais opções...\" button"
     more=$(e2e_wait_window "Mais opções" "$TAPWICK_PID") || fail "no \"Mais opções\" dialog after \"Mais opções...\""
 }
-layer_shown() { e2e_window_of "Capturar ponto" "$TAPWICK_PID" >/dev/null; }
+layer_shown() { e2e_window_of "Clique no ponto a acrescentar — Esc cancela" "$TAPWICK_PID" >/dev/null; }
 dialogs_hidden() { [ -z "$(e2e_windows "Mais opções")$(e2e_windows "Configurações")" ]; }
 # capture THEN...: "Capturar", then the layer over the screen with both dialogs hidden, then the xdotool
 # commands THEN (a pointer move and a click or key), then "Mais opções" back in `more`.

@@ -101,9 +101,14 @@ e2e_wait 5 main_speaks "$PORTUGUESE" || fail "after \"Português (Brasil)\" the 
 status_is " Status: cliques desativados" || fail "the status line reads \"$(tapwick_status "$win")\""
 [ "$(stored_language)" = "REG_SZ pt-BR" ] || fail "Language is stored as \"$(stored_language)\""
 
+# The dialogs left Tapwick in front: a click brings the target back, as a background run's first event
+# needs, and the language changes once that event has locked the run on the target.
 over_target
+xdotool click 1
+lines=$(wc -l <"$log")
 e2e_key F8
 e2e_wait 5 status_is " Status: clique esquerdo ativado" || fail "F8: the status line reads \"$(tapwick_status "$win")\""
+e2e_wait 4 clicks_after "$lines" || fail "the second F8 started no clicks on the target"
 choose_language Conf. Configurações "Mais opções..." "Mais opções" English OK Confirma
 e2e_wait 5 main_speaks "$ENGLISH" || fail "after \"English\" the main window reads \"$(main_texts)\""
 status_is " Status: left clicks on" || fail "the running status line reads \"$(tapwick_status "$win")\""
