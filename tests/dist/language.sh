@@ -3,7 +3,7 @@
 # it. In Portuguese it writes no Language value (Tapwick's options key is not even created); in English it
 # writes Language = "en" into the first slot's options key, creating that key; in English over a Language
 # value already there, of any text (or type), it leaves that value as it is. It never creates the second
-# slot's key.
+# slot's key. Installed in English, Tapwick starts in English.
 #   tests/dist/language.sh BUILD_DIR [DIST_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
@@ -25,6 +25,13 @@ install_in pt_BR
 install_in en_US
 [ "$(language_value)" = "Language REG_SZ en" ] ||
     fail "after the English installer the options key holds: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
+# Installed in English, Tapwick starts in English; it ends before it could save over the values set next.
+TAPWICK_EXE=$folder/Tapwick.exe
+tapwick_start
+win=$(tapwick_wait_window)
+speaks_english() { [ "$(tapwick_status "$win")" = " Status: clicks off" ]; }
+e2e_wait 10 speaks_english || fail "the installed Tapwick's status line reads \"$(tapwick_status "$win")\""
+e2e_end_pid "$TAPWICK_PID"
 
 # type, data as written, the value as read back
 for kept in "REG_SZ|pt-BR|Language REG_SZ pt-BR" "REG_SZ||Language REG_SZ " "REG_SZ|Deutsch|Language REG_SZ Deutsch" \
