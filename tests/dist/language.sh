@@ -31,7 +31,7 @@ tapwick_start
 win=$(tapwick_wait_window)
 speaks_english() { [ "$(tapwick_status "$win")" = " Status: clicks off" ]; }
 e2e_wait 10 speaks_english || fail "the installed Tapwick's status line reads \"$(tapwick_status "$win")\""
-e2e_end_pid "$TAPWICK_PID"
+e2e_end_pid "$TAPWICK_PID" || true # its status is that of a killed process
 
 # type, data as written, the value as read back
 for kept in "REG_SZ|pt-BR|Language REG_SZ pt-BR" "REG_SZ||Language REG_SZ " "REG_SZ|Deutsch|Language REG_SZ Deutsch" \
