@@ -26,6 +26,8 @@ read -r least widest <<<"$(log_times "$log" WM_LBUTTONDOWN | head -n 60 |
 note "presses off the 200 ms schedule by at most $most ms; gaps from $least to $widest ms; mean offset of the first 20 $early ms, of the last 20 $late ms"
 ((most <= 50 + 15)) || fail "a press lay $most ms off the fixed schedule, more than 50 ms"
 ((widest - least >= 40)) || fail "the gaps did not vary: from $least to $widest ms"
+# Two means of 20 draws within ±50 ms differ by about 9 ms (one standard deviation) on their own; a
+# variation that added up would move the last presses by some 100 ms or more.
 drift=$((late - early))
-((drift >= -15 && drift <= 15)) || fail "the run drifted by $drift ms between its first and last presses"
+((drift >= -40 && drift <= 40)) || fail "the run drifted by $drift ms between its first and last presses"
 pass
