@@ -261,8 +261,8 @@ void FakeDialogs::RunModal(TForm& form, const TForm* owner) {
     leave();
 }
 
-std::optional<TPoint> FakeDialogs::CapturePoint(TForm& form, bool inWindow, const CaptureWords&) {
-    captures.push_back({&form, inWindow});
+std::optional<TPoint> FakeDialogs::CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) {
+    captures.push_back({&form, inWindow, words});
     if (pickedPoints.empty())
         return std::nullopt;
     const std::optional<TPoint> picked = pickedPoints.front();

@@ -142,6 +142,7 @@ public:
     struct Capture {
         const TForm* form;
         bool inWindow;
+        CaptureWords words;
     };
     std::vector<Capture> captures;
 

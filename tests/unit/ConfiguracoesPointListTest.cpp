@@ -127,6 +127,9 @@ TEST_F(PointListTest, CapturarAsksForWindowPointsWhenTheListIsRelativeToTheWindo
     ASSERT_EQ(main.dialogs.captures.size(), 2u);
     EXPECT_FALSE(main.dialogs.captures[0].inWindow);
     EXPECT_TRUE(main.dialogs.captures[1].inWindow);
+    EXPECT_EQ(main.dialogs.captures[0].words.coordinates, "Tela");
+    EXPECT_EQ(main.dialogs.captures[1].words.coordinates, "Janela");
+    EXPECT_EQ(main.dialogs.captures[1].words.instruction, "Clique no ponto a acrescentar — Esc cancela");
 }
 
 TEST_F(PointListTest, CapturarRefusesAHundredAndFirstPoint) {
