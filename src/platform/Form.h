@@ -32,7 +32,18 @@ struct TFont {
     TColor Color = Colors::clWindowText;
 };
 
-enum class ControlKind { Panel, GroupBox, Label, CheckBox, RadioGroup, Edit, HotKey, BitButton, PointList };
+enum class ControlKind {
+    Panel,
+    GroupBox,
+    Label,
+    CheckBox,
+    RadioGroup,
+    Edit,
+    HotKey,
+    BitButton,
+    PointList,
+    ListBox
+};
 enum class TAlign { None, Top, Bottom, Client };
 
 // The layouts are written for 96 pixels per inch; a window at another DPI scales them.
@@ -123,6 +134,11 @@ public:
     virtual bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
         (void)message, (void)wParam, (void)lParam;
         return false;
+    }
+    // A WM_COPYDATA message's tag and bytes; the result goes back to the sender (0: not taken).
+    virtual std::intptr_t CopyData(std::uintptr_t tag, const std::string& bytes) {
+        (void)tag, (void)bytes;
+        return 0;
     }
 
     void AttachWindow(IFormWindow* window) { window_ = window; }

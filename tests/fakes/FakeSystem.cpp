@@ -182,6 +182,11 @@ bool FakeRegistry::DeleteValue(RegKey key, const std::string& name) {
     return k->values.erase(Upper(name)) > 0;
 }
 
+bool FakeRegistry::DeleteKey(RegRoot root, const std::string& path) {
+    const std::string id = KeyId(root, path);
+    return !Refused(root, id, RegAccess::Write) && keys.erase(id) > 0;
+}
+
 // ---- shell
 
 bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
@@ -209,10 +214,12 @@ bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
     return false;
 }
 
-int FakeShell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) {
+int FakeShell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                         const PopupSubmenu& submenu) {
     popupsAt.push_back(at);
     popupOwner = owner;
     popupItems = items;
+    popupSubmenu = submenu;
     return popupChoice;
 }
 
@@ -228,6 +235,26 @@ void FakeDialogs::ShowError(const std::string& text) {
     shown.push_back({Shown::Error, text});
     if (whileMessageBox)
         whileMessageBox();
+}
+
+bool FakeDialogs::Ask(const std::string& text) {
+    questions.push_back(text);
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+std::optional<std::string> FakeDialogs::ChooseFile(TForm&, bool save, const std::string&,
+                                                   const std::string& extension,
+                                                   const std::string& suggestedName) {
+    fileDialogs.push_back(std::string(save ? "save " : "open ") + extension + " " + suggestedName);
+    if (chosenFiles.empty())
+        return std::nullopt;
+    std::string path = chosenFiles.front();
+    chosenFiles.pop_front();
+    return path;
 }
 
 void FakeDialogs::ShowModal(TForm& form) {
