@@ -59,6 +59,8 @@ struct OptionRow {
     // A choice kept as a REG_SZ: the text of each item. A text that names no item is taken as absent,
     // without a word: another version may have written it.
     std::span<const char* const> itemTexts = {};
+    // How runs click, rather than what belongs to the copy or the machine: a profile holds it.
+    bool inProfile = false;
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
@@ -90,6 +92,10 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
 }
+constexpr OptionRow InProfile(OptionRow row) {
+    row.inProfile = true;
+    return row;
+}
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
 // (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
@@ -100,34 +106,39 @@ inline constexpr OptionRow kOptionRows[] = {
     CheckBoxRow(&TOptionControls::ckbEsconder, {"MinOnRun", 1, 1}),
     CheckBoxRow(&TOptionControls::ckbExibir, {"ShowOnStop", 2, 2}),
     CheckBoxRow(&TOptionControls::ckbIniciaWindows, {}), // the start-with-Windows entry
-    CheckBoxRow(&TOptionControls::ckbBackgroundWindow, {"BackgroundWindow", 3, 4}),
-    ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal),
-    CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6}),
-    CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3}),
-    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {3, 720, Txt::MaxHours, "720"}),
-    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8}, {2, 59, Txt::MaxMinutes, "59"}),
-    NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
-                  {2, 59, Txt::MaxSeconds, "59"}),
-    NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
-                  {4, 999, Txt::MaxMilliseconds, "999"}),
+    InProfile(CheckBoxRow(&TOptionControls::ckbBackgroundWindow, {"BackgroundWindow", 3, 4})),
+    InProfile(ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal)),
+    InProfile(CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6})),
+    InProfile(CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3})),
+    InProfile(
+        NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {3, 720, Txt::MaxHours, "720"})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8},
+                            {2, 59, Txt::MaxMinutes, "59"})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
+                            {2, 59, Txt::MaxSeconds, "59"})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
+                            {4, 999, Txt::MaxMilliseconds, "999"})),
     // Too many clicks means no limit rather than the largest one.
-    NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
-                  {0, 1000000, Txt::MaxClickLimit, "0"}),
+    InProfile(NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
+                            {0, 1000000, Txt::MaxClickLimit, "0"})),
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
     InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF}),
     // Stored as the number of clicks, 1 to 3.
-    InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}),
-    NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
-              {4, 9999, Txt::MaxIntervalVariation, "9999"}),
-    NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
-              {3, 500, Txt::MaxPositionVariation, "500"}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
-    PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
+    InProfile(InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0),
+                      {1, 3, 1})),
+    InProfile(NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
+                        {4, 9999, Txt::MaxIntervalVariation, "9999"})),
+    InProfile(NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
+                        {3, 500, Txt::MaxPositionVariation, "500"})),
+    InProfile(InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}),
+                      {0, 1})),
+    InProfile(InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1})),
+    InProfile(
+        InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1})),
+    InProfile(InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1})),
+    InProfile(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true})),
     TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
 };
 
