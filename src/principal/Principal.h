@@ -16,6 +16,7 @@
 
 struct ButtonEvent;
 struct MouseButton;
+struct ProfileEntry;
 
 class TfrmPrincipal : public TForm, public TOptionControls {
 public:
@@ -33,6 +34,11 @@ public:
     void WMHotKey(std::uint32_t id);
     // The shell came back (its "TaskbarCreated" broadcast): put the tray icon back if it was there.
     void TaskbarCreated();
+    // A command line's request (principal/commands/RemoteRequest.h), checked strictly.
+    std::intptr_t CopyData(std::uintptr_t tag, const std::string& bytes) override;
+
+    // Stops a run under way, then makes the profile's options the running ones and the slot's stored ones.
+    void ApplyProfile(const ProfileEntry& profile);
 
     // Visible controls.
     TLabel Label5, Label1, Label2, Label3;
@@ -103,6 +109,9 @@ private:
 
     // Hotkeys and start-up.
     void SetupHotKeys(bool doRegister, bool shift);
+    // The hotkeys of the profiles, from identifier 100 up: registered, or given back.
+    void SetupProfileHotKeys(bool doRegister);
+    void ApplyProfileNumbered(int number);
     bool LoadOptions();
 
     TPlatform& platform_;

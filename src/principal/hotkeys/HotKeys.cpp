@@ -1,6 +1,7 @@
 // The main window's global hotkeys: their registration and the hotkey message.
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
+#include "settings/ProfileKeys.h"
 #include "settings/Texts.h"
 
 #include <exception>
@@ -54,6 +55,7 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
     if (!doRegister) {
         for (int id = 1; id <= HotKeyCount; ++id)
             hotkeys.Unregister(FHotKeyWnd, id);
+        SetupProfileHotKeys(false);
         return;
     }
     for (int i = 0; i < HotKeyCount; ++i) {
@@ -62,6 +64,7 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
         if (!hotkeys.Register(FHotKeyWnd, i + 1, flags[i], RegisteredKeyCode(values[i])))
             Platform().dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(values[i])));
     }
+    SetupProfileHotKeys(true);
 }
 
 // A start that fails (a delay field that is not a number) is reported here rather than by the default
@@ -78,7 +81,7 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
         case 2: SetClickMode("right"); started = &hokRight; break;
         case 3: SetClickMode(""); break;
         case 4: SetClickMode("middle"); started = &hokMiddle; break;
-        default: break;
+        default: ApplyProfileNumbered(static_cast<int>(id) - kFirstProfileHotKeyId); break;
         }
         // clang-format on
         if (started && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())

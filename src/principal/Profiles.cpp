@@ -1,0 +1,74 @@
+// The main window's profiles: applying one, their hotkeys, and the requests of the command line.
+#include "principal/Principal.h"
+#include "principal/commands/RemoteRequest.h"
+#include "principal/hotkeys/ShortCut.h"
+#include "settings/ApplyProfile.h"
+#include "settings/ProfileKeys.h"
+#include "settings/ProfileStore.h"
+#include "settings/Texts.h"
+
+#include <exception>
+
+void TfrmPrincipal::ApplyProfile(const ProfileEntry& profile) {
+    // Stopped only when running: a stop shows the hidden window when "Exibir ao parar" says so.
+    if (FActiveButton != ClickButton::None)
+        SetClickMode("");
+    const std::vector<std::string> failures =
+        ::ApplyProfile(platform_.registry, profile, *this, FSecondInstance);
+    if (!failures.empty())
+        platform_.dialogs.ShowMessage(ProfileValuesReport(profile.name, failures));
+}
+
+void TfrmPrincipal::ApplyProfileNumbered(int number) {
+    for (const ProfileEntry& profile : ListProfiles(platform_.registry))
+        if (profile.number == number)
+            return ApplyProfile(profile);
+}
+
+// The system refuses a key this copy holds already, the run hotkeys' included, and that is told as any
+// refusal is.
+void TfrmPrincipal::SetupProfileHotKeys(bool doRegister) {
+    IHotKeySystem& hotkeys = platform_.hotkeys;
+    if (!doRegister) {
+        // Only the keys stored for this copy were registered.
+        for (int number = 1; number <= kMaxProfiles; ++number)
+            if (ProfileHotKey(platform_.registry, FSecondInstance, number) != 0)
+                hotkeys.Unregister(FHotKeyWnd, kFirstProfileHotKeyId + number);
+        return;
+    }
+    for (const ProfileEntry& profile : ListProfiles(platform_.registry)) {
+        const TShortCut key = ProfileHotKey(platform_.registry, FSecondInstance, profile.number);
+        if (key == 0)
+            continue;
+        THotKey field;
+        field.SetHotKey(key);
+        if (!hotkeys.Register(FHotKeyWnd, kFirstProfileHotKeyId + profile.number,
+                              ModifiersToModFlags(field.Modifiers()), RegisteredKeyCode(key)))
+            platform_.dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(key)));
+    }
+}
+
+std::intptr_t TfrmPrincipal::CopyData(std::uintptr_t tag, const std::string& bytes) {
+    const std::optional<CommandRequest> request = DecodeRequest(tag, bytes);
+    if (!request || request->slot != (FSecondInstance ? 2 : 1))
+        return RequestReply::NotTaken;
+    std::optional<ProfileEntry> profile;
+    if (!request->profile.empty() && !(profile = FindProfile(platform_.registry, request->profile)))
+        return RequestReply::UnknownProfile;
+    const bool runs = request->action == RunAction::Start || request->action == RunAction::Toggle;
+    if (runs && request->run == RunKind::Key)
+        return RequestReply::NoKeyRuns;
+    if (profile)
+        ApplyProfile(*profile);
+    try {
+        const std::string name = RunKindName(request->run);
+        if (request->action == RunAction::Stop ||
+            (request->action == RunAction::Toggle && FActiveButton == ClickButtonNamed(name)))
+            SetClickMode("");
+        else if (runs)
+            SetClickMode(name);
+    } catch (const std::exception& error) {
+        FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
+    }
+    return RequestReply::Done;
+}
