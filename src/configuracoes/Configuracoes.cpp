@@ -99,6 +99,7 @@ void TfrmConfiguracoes::bbtCancelaClick() {
 
 void TfrmConfiguracoes::bbtMaisOpcoesClick() {
     TfrmMaisOpcoes more(*this, Dialogs());
+    more.OpenProfiles = OpenProfiles;
     more.FormCreate();
     Dialogs().ShowModal(more, *this);
 }

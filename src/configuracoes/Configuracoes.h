@@ -7,6 +7,7 @@
 #include "settings/OptionControls.h"
 
 #include <exception>
+#include <functional>
 
 class TfrmConfiguracoes : public TForm, public TOptionControls {
 public:
@@ -32,6 +33,9 @@ public:
 
     // The advanced-interval fields and their labels.
     void EnableAdvancedInterval(bool enabled);
+
+    // Opens "Perfis" over `owner`, on the options the dialogs show; set by the main window.
+    std::function<void(TOptionControls& shown, TForm& owner)> OpenProfiles;
 
 private:
     void WireHotKeyFields();

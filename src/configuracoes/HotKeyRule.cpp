@@ -22,6 +22,10 @@ bool IsAcceptedHotKey(TShortCut value) {
 
 } // namespace
 
+bool HotKeyAllowed(TShortCut value) {
+    return IsAcceptedHotKey(value);
+}
+
 void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const TOptionControls& others,
                  const TOptionControls& opened, IDialogs& dialogs) {
     THotKey& hotKey = edited.*field;

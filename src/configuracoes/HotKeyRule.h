@@ -9,6 +9,9 @@ inline constexpr THotKey TOptionControls::*kHotKeyFields[] = {
     &TOptionControls::hokLeft, &TOptionControls::hokRight, &TOptionControls::hokCancel,
     &TOptionControls::hokMiddle};
 
+// F1 to F12 alone or with one modifier, or none.
+[[nodiscard]] bool HotKeyAllowed(TShortCut value);
+
 // Checks `field` of `edited` after a user edit. The other hotkeys are those of `others` (the same set,
 // unless the field is edited apart from them); a refused value is told and replaced by the one of
 // `opened`, which is what the field held when its dialog opened.

@@ -3,6 +3,7 @@
 #include "configuracoes/HotKeyRule.h"
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
+#include "settings/ProfileValues.h"
 #include "settings/Texts.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     };
     bbtOK.OnClick = [this] { bbtOKClick(); };
     bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
+    bbtPerfis.OnClick = [this] { bbtPerfisClick(); };
     WirePointList();
     ShowSelectedPoint();
 }
@@ -59,6 +61,18 @@ void TfrmMaisOpcoes::bbtOKClick() {
 
 void TfrmMaisOpcoes::bbtCancelarClick() {
     CloseDialog();
+}
+
+void TfrmMaisOpcoes::bbtPerfisClick() {
+    if (!OpenProfiles)
+        return;
+    TOptionControls shown;
+    for (const OptionRow& row : kOptionRows)
+        CopyOption(row, settings_, shown);
+    CopyMaisOpcoes(*this, shown);
+    OpenProfiles(shown, *this);
+    CopyProfileOptions(shown, *this);
+    CopyProfileOptions(shown, settings_);
 }
 
 void TfrmMaisOpcoes::CloseDialog() {

@@ -8,6 +8,7 @@
 #include "settings/OptionRows.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct NumberRule;
@@ -47,6 +48,12 @@ public:
     void bbtRemoverClick();
     void bbtSubirClick();
     void bbtDescerClick();
+
+    // "Perfis..." opens "Perfis" through this, on the options both dialogs show; a profile applied there
+    // becomes theirs.
+    TButton bbtPerfis;
+    std::function<void(TOptionControls& shown, TForm& owner)> OpenProfiles;
+    void bbtPerfisClick();
 
 private:
     void CloseDialog();
