@@ -56,12 +56,12 @@ std::intptr_t TfrmPrincipal::CopyData(std::uintptr_t tag, const std::string& byt
     if (!request->profile.empty() && !(profile = FindProfile(platform_.registry, request->profile)))
         return RequestReply::UnknownProfile;
     const bool runs = request->action == RunAction::Start || request->action == RunAction::Toggle;
-    if (runs && request->run == RunKind::Key)
+    if (runs && request->run == RequestedRun::Key)
         return RequestReply::NoKeyRuns;
     if (profile)
         ApplyProfile(*profile);
     try {
-        const std::string name = RunKindName(request->run);
+        const std::string name = RequestedRunName(request->run);
         if (request->action == RunAction::Stop ||
             (request->action == RunAction::Toggle && FActiveButton == ClickButtonNamed(name)))
             SetClickMode("");

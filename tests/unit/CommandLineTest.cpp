@@ -8,7 +8,8 @@
 
 namespace {
 
-CommandRequest Request(int slot, std::string profile, RunAction action, RunKind run = RunKind::Left) {
+CommandRequest Request(int slot, std::string profile, RunAction action,
+                       RequestedRun run = RequestedRun::Left) {
     return {slot, std::move(profile), action, run};
 }
 
@@ -18,9 +19,9 @@ TEST(CommandLine, SwitchesInAnyFormAndOrder) {
         CommandRequest expected;
     } cases[] = {
         {{"/start", "left"}, Request(1, "", RunAction::Start)},
-        {{"-START", "Right"}, Request(1, "", RunAction::Start, RunKind::Right)},
-        {{"--toggle", "middle"}, Request(1, "", RunAction::Toggle, RunKind::Middle)},
-        {{"/toggle", "key"}, Request(1, "", RunAction::Toggle, RunKind::Key)},
+        {{"-START", "Right"}, Request(1, "", RunAction::Start, RequestedRun::Right)},
+        {{"--toggle", "middle"}, Request(1, "", RunAction::Toggle, RequestedRun::Middle)},
+        {{"/toggle", "key"}, Request(1, "", RunAction::Toggle, RequestedRun::Key)},
         {{"/stop"}, Request(1, "", RunAction::Stop)},
         {{"/profile", "Pesca noturna"}, Request(1, "Pesca noturna", RunAction::None)},
         {{"/slot", "2"}, Request(2, "", RunAction::None)},
@@ -65,7 +66,7 @@ TEST(CommandLine, BadOrMissingArgumentsAreRefusedWithTheirReason) {
 
 TEST(RemoteRequest, ARequestCrossesWhole) {
     for (const CommandRequest& request :
-         {Request(1, "", RunAction::None), Request(2, "Pesca à noite", RunAction::Toggle, RunKind::Key),
+         {Request(1, "", RunAction::None), Request(2, "Pesca à noite", RunAction::Toggle, RequestedRun::Key),
           Request(1, std::string(40, 'x'), RunAction::Stop)}) {
         const auto decoded = DecodeRequest(kRemoteRequestTag, EncodeRequest(request));
         ASSERT_TRUE(decoded);

@@ -25,7 +25,7 @@ struct Profiles : testing::Test, Engine {
     std::intptr_t Request(CommandRequest request) {
         return form.CopyData(kRemoteRequestTag, EncodeRequest(request));
     }
-    std::intptr_t Request(RunAction action, RunKind run = RunKind::Left, std::string profile = "") {
+    std::intptr_t Request(RunAction action, RequestedRun run = RequestedRun::Left, std::string profile = "") {
         return Request({1, std::move(profile), action, run});
     }
     std::string Stored(const char* name) {
@@ -42,16 +42,16 @@ TEST_F(Profiles, RequestsStartStopAndToggleRunsOfTheNamedKind) {
     m.Create();
     const struct {
         RunAction action;
-        RunKind run;
+        RequestedRun run;
         ClickButton after;
     } steps[] = {
-        {RunAction::Start, RunKind::Left, ClickButton::Left},
-        {RunAction::Start, RunKind::Right, ClickButton::Right},
-        {RunAction::Toggle, RunKind::Left, ClickButton::Left},
-        {RunAction::Toggle, RunKind::Left, ClickButton::None},
-        {RunAction::Toggle, RunKind::Middle, ClickButton::Middle},
-        {RunAction::Stop, RunKind::Left, ClickButton::None},
-        {RunAction::Stop, RunKind::Left, ClickButton::None},
+        {RunAction::Start, RequestedRun::Left, ClickButton::Left},
+        {RunAction::Start, RequestedRun::Right, ClickButton::Right},
+        {RunAction::Toggle, RequestedRun::Left, ClickButton::Left},
+        {RunAction::Toggle, RequestedRun::Left, ClickButton::None},
+        {RunAction::Toggle, RequestedRun::Middle, ClickButton::Middle},
+        {RunAction::Stop, RequestedRun::Left, ClickButton::None},
+        {RunAction::Stop, RequestedRun::Left, ClickButton::None},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Request(step.action, step.run), RequestReply::Done);
@@ -63,12 +63,12 @@ TEST_F(Profiles, ProfileComesFirstAndStopsTheRunUnderWayBeforeTheStart) {
     m.Create();
     Left();
     Engine::Run(1500);
-    EXPECT_EQ(Request(RunAction::None, RunKind::Left, "lento"), RequestReply::Done);
+    EXPECT_EQ(Request(RunAction::None, RequestedRun::Left, "lento"), RequestReply::Done);
     EXPECT_FALSE(Running());
     EXPECT_EQ(Stored("TypeInterval"), "3");
     EXPECT_EQ(Stored("ActiveProfile"), "Lento");
 
-    EXPECT_EQ(Request(RunAction::Start, RunKind::Right, "RÁPIDO"), RequestReply::Done);
+    EXPECT_EQ(Request(RunAction::Start, RequestedRun::Right, "RÁPIDO"), RequestReply::Done);
     EXPECT_EQ(Stored("TypeInterval"), "1");
     const std::size_t before = desktop.log.size();
     Engine::Run(1000);
@@ -79,12 +79,14 @@ TEST_F(Profiles, RequestThatFailsACheckChangesNothing) {
     m.Create();
     Left();
     const auto registryBefore = m.registry.keys;
-    EXPECT_EQ(Request({2, "", RunAction::Stop, RunKind::Left}), RequestReply::NotTaken); // the other slot's
-    EXPECT_EQ(Request(RunAction::Stop, RunKind::Left, "Pesca"), RequestReply::UnknownProfile);
-    EXPECT_EQ(Request(RunAction::Start, RunKind::Key, "Lento"), RequestReply::NoKeyRuns);
+    EXPECT_EQ(Request({2, "", RunAction::Stop, RequestedRun::Left}),
+              RequestReply::NotTaken); // the other slot's
+    EXPECT_EQ(Request(RunAction::Stop, RequestedRun::Left, "Pesca"), RequestReply::UnknownProfile);
+    EXPECT_EQ(Request(RunAction::Start, RequestedRun::Key, "Lento"), RequestReply::NoKeyRuns);
     EXPECT_EQ(form.CopyData(kRemoteRequestTag, "\x01\x01\x02"), RequestReply::NotTaken);
-    EXPECT_EQ(form.CopyData(kRemoteRequestTag + 1, EncodeRequest({1, "", RunAction::Stop, RunKind::Left})),
-              RequestReply::NotTaken);
+    EXPECT_EQ(
+        form.CopyData(kRemoteRequestTag + 1, EncodeRequest({1, "", RunAction::Stop, RequestedRun::Left})),
+        RequestReply::NotTaken);
     EXPECT_TRUE(Running());
     EXPECT_EQ(m.registry.keys.size(), registryBefore.size());
     EXPECT_EQ(Stored("ActiveProfile"), "<absent>");

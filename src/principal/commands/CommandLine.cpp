@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array kRunKindNames = {"left", "right", "middle", "key"};
+constexpr std::array kRequestedRunNames = {"left", "right", "middle", "key"};
 
 std::string Lowered(std::string text) {
     for (char& c : text)
@@ -24,11 +24,11 @@ std::string SwitchWord(const std::string& argument) {
     return {};
 }
 
-std::optional<RunKind> KindNamed(const std::string& word) {
+std::optional<RequestedRun> KindNamed(const std::string& word) {
     const std::string lowered = Lowered(word);
-    for (std::size_t i = 0; i < kRunKindNames.size(); ++i)
-        if (lowered == kRunKindNames[i])
-            return static_cast<RunKind>(i);
+    for (std::size_t i = 0; i < kRequestedRunNames.size(); ++i)
+        if (lowered == kRequestedRunNames[i])
+            return static_cast<RequestedRun>(i);
     return std::nullopt;
 }
 
@@ -38,8 +38,8 @@ ParsedCommandLine Refused(std::string error) {
 
 } // namespace
 
-const char* RunKindName(RunKind kind) {
-    return kRunKindNames[static_cast<std::size_t>(kind)];
+const char* RequestedRunName(RequestedRun kind) {
+    return kRequestedRunNames[static_cast<std::size_t>(kind)];
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -77,7 +77,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                              : word == "start" ? RunAction::Start
                                                : RunAction::Toggle;
             if (takesValue) {
-                const std::optional<RunKind> kind = KindNamed(value);
+                const std::optional<RequestedRun> kind = KindNamed(value);
                 if (!kind)
                     return Refused(Tr(Txt::CommandLineBadValue, argument + " " + value));
                 request.run = *kind;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class RunKind : std::uint8_t { Left, Right, Middle, Key };
+enum class RequestedRun : std::uint8_t { Left, Right, Middle, Key };
 enum class RunAction : std::uint8_t { None, Start, Stop, Toggle };
 
 // What the copy of a slot is asked to do: the profile first, then the action.
@@ -14,7 +14,7 @@ struct CommandRequest {
     int slot = 1;
     std::string profile; // empty: none
     RunAction action = RunAction::None;
-    RunKind run = RunKind::Left;
+    RequestedRun run = RequestedRun::Left;
     bool operator==(const CommandRequest&) const = default;
 };
 
@@ -29,7 +29,7 @@ struct ParsedCommandLine {
 [[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The run control's name of a kind of run: "left", "right", "middle", "key".
-[[nodiscard]] const char* RunKindName(RunKind kind);
+[[nodiscard]] const char* RequestedRunName(RequestedRun kind);
 
 // What the process that was given the arguments ends with.
 namespace ExitCode {

@@ -24,12 +24,12 @@ std::optional<CommandRequest> DecodeRequest(std::uintptr_t tag, const std::strin
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
     if (byte(0) != kVersion || (byte(1) != 1 && byte(1) != 2) ||
         byte(2) > static_cast<std::uint8_t>(RunAction::Toggle) ||
-        byte(3) > static_cast<std::uint8_t>(RunKind::Key))
+        byte(3) > static_cast<std::uint8_t>(RequestedRun::Key))
         return std::nullopt;
     CommandRequest request;
     request.slot = byte(1);
     request.action = static_cast<RunAction>(byte(2));
-    request.run = static_cast<RunKind>(byte(3));
+    request.run = static_cast<RequestedRun>(byte(3));
     request.profile = bytes.substr(kFixedBytes);
     if (!request.profile.empty() && !IsProfileName(request.profile))
         return std::nullopt;
