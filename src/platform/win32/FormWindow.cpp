@@ -1,7 +1,7 @@
 #include "platform/win32/FormWindow.h"
 
 #include "platform/FormGeometry.h"
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
