@@ -21,4 +21,3 @@ struct TPlatform {
     ITimerScheduler& timers;
     IRandomSource& random = SystemRandom();
 };
-
