@@ -11,7 +11,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
-#include "principal/instances/Slot.h"
+#include "settings/Texts.h"
 
 #include <windows.h>
 
