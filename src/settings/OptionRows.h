@@ -49,6 +49,10 @@ struct StoredRange {
     std::int32_t offset = 0;
 };
 
+// The dialog whose window shows the option's control: the settings dialog, or "Mais opções" opened from
+// it, which copies in and hands back its own options alone.
+enum class EditedIn { Configuracoes, MaisOpcoes };
+
 struct OptionRow {
     OptionControl control;
     StoredAs stored;
@@ -59,6 +63,7 @@ struct OptionRow {
     // A choice kept as a REG_SZ: the text of each item. A text that names no item is taken as absent,
     // without a word: another version may have written it.
     std::span<const char* const> itemTexts = {};
+    EditedIn editedIn = EditedIn::Configuracoes;
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
@@ -90,10 +95,15 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
 }
+constexpr OptionRow InMaisOpcoes(OptionRow row) {
+    row.editedIn = EditedIn::MaisOpcoes;
+    return row;
+}
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
 // (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
-// since, whose stored numbers are held to their ranges, and the language, stored as a text. The names of
+// since, edited in "Mais opções", whose stored numbers are held to their ranges, and the language,
+// stored as a text. The names of
 // the two delay values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the
 // seconds text, as keys already stored have it.
 inline constexpr OptionRow kOptionRows[] = {
@@ -116,19 +126,23 @@ inline constexpr OptionRow kOptionRows[] = {
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
-    InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF}),
+    InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF})),
     // Stored as the number of clicks, 1 to 3.
-    InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}),
-    NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
-              {4, 9999, Txt::MaxIntervalVariation, "9999"}),
-    NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
-              {3, 500, Txt::MaxPositionVariation, "500"}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
-    PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
-    TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
+    InMaisOpcoes(InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0),
+                         {1, 3, 1})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
+                           {4, 9999, Txt::MaxIntervalVariation, "9999"})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
+                           {3, 500, Txt::MaxPositionVariation, "500"})),
+    InMaisOpcoes(InRange(
+        CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1})),
+    InMaisOpcoes(
+        InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1})),
+    InMaisOpcoes(
+        InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1})),
+    InMaisOpcoes(InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1})),
+    InMaisOpcoes(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true})),
+    InMaisOpcoes(TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes)),
 };
 
 namespace option_rows_detail {
