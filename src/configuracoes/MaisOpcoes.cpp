@@ -47,7 +47,7 @@ void TfrmMaisOpcoes::bbtOKClick() {
     // An empty field is "0". A pasted text that is not a number raises the conversion error here, before
     // anything is handed back, and the dialog stays open; a pasted negative number is taken as "0".
     for (const OptionRow& row : kOptionRows) {
-        if (row.editedIn != EditedIn::MaisOpcoes || !row.limits)
+        if (row.editedIn != EditedIn::MaisOpcoes || !row.numberRule)
             continue;
         TEdit& field = NumberField(row, *this);
         if (field.Text().empty() || StrToInt(field.Text()) < 0)
