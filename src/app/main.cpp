@@ -1,8 +1,8 @@
 // The program's entry: the platform objects, the application object and the main window, then the
 // message loop until the program ends.
 #include "platform/Platform.h"
-#include "platform/win32/Application.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32HotKeys.h"
@@ -11,7 +11,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
-#include "principal/instances/Slot.h"
+#include "settings/Texts.h"
 
 #include <windows.h>
 
