@@ -6,7 +6,6 @@
 #include "platform/win32/Text.h"
 #include "principal/commands/RemoteRequest.h"
 #include "principal/instances/InstanceSlot.h"
-#include "principal/instances/Slot.h"
 #include "settings/OptionsKey.h"
 #include "settings/ProfileStore.h"
 #include "settings/Registry.h"

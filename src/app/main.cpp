@@ -2,8 +2,8 @@
 // message loop until the program ends.
 #include "app/CommandLineClient.h"
 #include "platform/Platform.h"
-#include "platform/win32/Application.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32HotKeys.h"
@@ -12,7 +12,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
-#include "principal/instances/Slot.h"
+#include "settings/Texts.h"
 
 #include <windows.h>
 

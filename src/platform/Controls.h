@@ -134,12 +134,6 @@ public:
     constexpr bool Has(THKModifier m) const { return (bits_ & static_cast<std::uint8_t>(m)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr void Include(THKModifier m) { bits_ |= static_cast<std::uint8_t>(m); }
-    constexpr std::uint8_t Bits() const { return bits_; }
-    static constexpr THKModifiers FromBits(std::uint8_t bits) {
-        THKModifiers m;
-        m.bits_ = bits & 0x0F;
-        return m;
-    }
     friend constexpr bool operator==(THKModifiers, THKModifiers) = default;
 
 private:

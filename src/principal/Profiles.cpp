@@ -7,12 +7,10 @@
 #include "settings/ProfileStore.h"
 #include "settings/Texts.h"
 
-#include <exception>
-
 void TfrmPrincipal::ApplyProfile(const ProfileEntry& profile) {
     // Stopped only when running: a stop shows the hidden window when "Exibir ao parar" says so.
-    if (FActiveButton != ClickButton::None)
-        SetClickMode("");
+    if (run_.Running())
+        run_.Stop();
     const std::vector<std::string> failures =
         ::ApplyProfile(platform_.registry, profile, *this, FSecondInstance);
     if (!failures.empty())
@@ -56,19 +54,15 @@ std::intptr_t TfrmPrincipal::CopyData(std::uintptr_t tag, const std::string& byt
     if (!request->profile.empty() && !(profile = FindProfile(platform_.registry, request->profile)))
         return RequestReply::UnknownProfile;
     const bool runs = request->action == RunAction::Start || request->action == RunAction::Toggle;
-    if (runs && request->run == RequestedRun::Key)
+    const std::optional<RunKind> kind = RunKindOf(request->run);
+    if (runs && !kind)
         return RequestReply::NoKeyRuns;
     if (profile)
         ApplyProfile(*profile);
-    try {
-        const std::string name = RequestedRunName(request->run);
-        if (request->action == RunAction::Stop ||
-            (request->action == RunAction::Toggle && FActiveButton == ClickButtonNamed(name)))
-            SetClickMode("");
-        else if (runs)
-            SetClickMode(name);
-    } catch (const std::exception& error) {
-        FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
-    }
+    // A run the command line starts lasts until it is stopped: no key of its own is held.
+    if (request->action == RunAction::Stop || (request->action == RunAction::Toggle && run_.Kind() == *kind))
+        run_.Stop();
+    else if (runs)
+        run_.Start(*kind, 0);
     return RequestReply::Done;
 }

@@ -126,10 +126,7 @@ void ApplyDefault(const OptionRow& row, TOptionControls& to) {
     std::visit(Overloaded{
                    [&](TCheckBox TOptionControls::*box) { (to.*box).SetChecked(row.defaultNumber != 0); },
                    [&](TRadioGroup TOptionControls::*group) { (to.*group).SetItemIndex(row.defaultNumber); },
-                   [&](TEdit TOptionControls::*edit) {
-                       (to.*edit).SetText(row.defaultText);
-                       (to.*edit).MaxLength = row.limits ? row.limits->maxLength : 0;
-                   },
+                   [&](TEdit TOptionControls::*edit) { (to.*edit).SetText(row.defaultText); },
                    [&](THotKey TOptionControls::*field) {
                        (to.*field).SetHotKey(static_cast<TShortCut>(row.defaultNumber));
                    },

@@ -5,6 +5,9 @@
 // application title and the tray tip are the same in both languages.
 #include "settings/Language.h"
 
+// The application's title: the main window's caption and that of every message box.
+inline constexpr const char* kApplicationTitle = "Brookvane Tapwick";
+
 namespace Txt {
 
 // The main window.

@@ -49,7 +49,7 @@ TEST(ModifierFlags, TranslateBothWays) {
         {{hkShift, hkCtrl, hkAlt, hkExt}, 15},
     };
     for (const auto& [modifiers, flags] : toFlags)
-        EXPECT_EQ(ModifiersToModFlags(modifiers), flags) << int(modifiers.Bits());
+        EXPECT_EQ(ModifiersToModFlags(modifiers), flags);
 
     const std::pair<std::uint32_t, THKModifiers> toModifiers[] = {
         {1, {hkAlt}}, {2, {hkCtrl}}, {4, {hkShift}}, {8, {hkExt}}, // one flag: its member

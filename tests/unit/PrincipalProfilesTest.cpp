@@ -43,15 +43,15 @@ TEST_F(Profiles, RequestsStartStopAndToggleRunsOfTheNamedKind) {
     const struct {
         RunAction action;
         RequestedRun run;
-        ClickButton after;
+        RunKind after;
     } steps[] = {
-        {RunAction::Start, RequestedRun::Left, ClickButton::Left},
-        {RunAction::Start, RequestedRun::Right, ClickButton::Right},
-        {RunAction::Toggle, RequestedRun::Left, ClickButton::Left},
-        {RunAction::Toggle, RequestedRun::Left, ClickButton::None},
-        {RunAction::Toggle, RequestedRun::Middle, ClickButton::Middle},
-        {RunAction::Stop, RequestedRun::Left, ClickButton::None},
-        {RunAction::Stop, RequestedRun::Left, ClickButton::None},
+        {RunAction::Start, RequestedRun::Left, RunKind::Left},
+        {RunAction::Start, RequestedRun::Right, RunKind::Right},
+        {RunAction::Toggle, RequestedRun::Left, RunKind::Left},
+        {RunAction::Toggle, RequestedRun::Left, RunKind::None},
+        {RunAction::Toggle, RequestedRun::Middle, RunKind::Middle},
+        {RunAction::Stop, RequestedRun::Left, RunKind::None},
+        {RunAction::Stop, RequestedRun::Left, RunKind::None},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Request(step.action, step.run), RequestReply::Done);

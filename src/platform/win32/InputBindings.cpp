@@ -1,6 +1,6 @@
 #include "platform/win32/InputBindings.h"
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "platform/win32/EditPaste.h"
 #include "platform/win32/Text.h"
 

@@ -1,7 +1,6 @@
 #include "platform/win32/Win32TimerScheduler.h"
 
 #include "platform/Errors.h"
-#include "platform/Platform.h"
 #include "platform/TimerSchedule.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"

@@ -38,8 +38,18 @@ ParsedCommandLine Refused(std::string error) {
 
 } // namespace
 
-const char* RequestedRunName(RequestedRun kind) {
-    return kRequestedRunNames[static_cast<std::size_t>(kind)];
+std::optional<RunKind> RunKindOf(RequestedRun run) {
+    switch (run) {
+    case RequestedRun::Left:
+        return RunKind::Left;
+    case RequestedRun::Right:
+        return RunKind::Right;
+    case RequestedRun::Middle:
+        return RunKind::Middle;
+    case RequestedRun::Key:
+        break;
+    }
+    return std::nullopt;
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -1,6 +1,8 @@
 #pragma once
 // The command line: Tapwick.exe [/slot 2] [/profile NAME] [/start KIND | /stop | /toggle KIND], KIND one
 // of left, right, middle and key. Switches take "/", "-" or "--" and any case.
+#include "principal/engine/RunKind.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,8 +30,8 @@ struct ParsedCommandLine {
 // The arguments after the program's own name.
 [[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The run control's name of a kind of run: "left", "right", "middle", "key".
-[[nodiscard]] const char* RequestedRunName(RequestedRun kind);
+// The run that delivers a requested kind; none for "key", which no run delivers.
+[[nodiscard]] std::optional<RunKind> RunKindOf(RequestedRun run);
 
 // What the process that was given the arguments ends with.
 namespace ExitCode {
