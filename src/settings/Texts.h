@@ -148,7 +148,8 @@ inline constexpr UiText PointClicks = Texts("Cliques:", "Clicks:");
 inline constexpr UiText CaptureOnScreen = Texts("Tela", "Screen");
 inline constexpr UiText CaptureInWindow = Texts("Janela", "Window");
 inline constexpr UiText CaptureInstruction =
-    Texts("Clique no ponto a acrescentar — Esc cancela", "Click the point to add — Esc cancels");
+    Texts("Clique no ponto a acrescentar — Esc ou o botão direito cancela",
+          "Click the point to add — Esc or the right button cancels");
 // Each language is named in its own words, so that either can be found from the other.
 inline constexpr UiText LanguageGroup = Texts("  Idioma (Language)  ", "  Idioma (Language)  ");
 inline constexpr UiText Portuguese = Texts("Português (Brasil)", "Português (Brasil)");
