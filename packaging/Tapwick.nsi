@@ -177,24 +177,16 @@ FunctionEnd
 ; Installed in English, Tapwick is to start in English: its first slot gets Language = "en", unless it
 ; holds a Language value already (of any text or type: the person's own choice). The second slot's key is
 ; never created, since the second copy takes the first slot's options while its own key is missing.
-; $R0 index, $R1 value name.
+; The value is looked up by its name under HKEY_CURRENT_USER (RRF_RT_ANY | RRF_NOEXPAND: any type, no data
+; read), since an enumeration cannot tell the unnamed default value from its end.
 Function PresetEnglish
   ${If} $LANGUAGE != ${LANG_ENGLISH}
     Return
   ${EndIf}
-  StrCpy $R0 0
-  ${Do}
-    ClearErrors
-    EnumRegValue $R1 HKCU "${OPTIONS_KEY_1}" $R0
-    ${If} ${Errors} ; no key, or no more values
-    ${OrIf} $R1 == ""
-      ${ExitDo}
-    ${EndIf}
-    ${If} $R1 == "Language" ; case-insensitive, as value names are
-      Return
-    ${EndIf}
-    IntOp $R0 $R0 + 1
-  ${Loop}
+  System::Call 'advapi32::RegGetValueW(p 0x80000001, w "${OPTIONS_KEY_1}", w "Language", i 0x1000FFFF, p 0, p 0, p 0) i .R0'
+  ${If} $R0 == 0
+    Return
+  ${EndIf}
   WriteRegStr HKCU "${OPTIONS_KEY_1}" "Language" "en"
 FunctionEnd
 
