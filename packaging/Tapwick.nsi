@@ -229,6 +229,19 @@ Section /o "$(SECTION_DESKTOP)" SecDesktop
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\Tapwick.exe"
 SectionEnd
 
+; Deletes the Run value NAME under ROOT when it names this installation's Tapwick.exe, in double quotes as
+; Tapwick writes it or bare (the comparison ignores the case of the letters, as paths do).
+!macro DeleteRunValueOfThisCopy ROOT NAME
+  ClearErrors
+  ReadRegStr $R0 ${ROOT} "${RUN_KEY}" "${NAME}"
+  ${IfNot} ${Errors}
+    ${If} $R0 == '"$INSTDIR\Tapwick.exe"'
+    ${OrIf} $R0 == "$INSTDIR\Tapwick.exe"
+      DeleteRegValue ${ROOT} "${RUN_KEY}" "${NAME}"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
 Section "Uninstall"
   Call un.CloseRunningTapwick
   Delete "$INSTDIR\Tapwick.exe"
@@ -249,12 +262,13 @@ Section "Uninstall"
   Delete "$DESKTOP\${SHORTCUT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
-  ; The start-with-Windows values of both slots: the per-user ones, and the machine-wide ones where
-  ; this user may write them (elsewhere the deletion fails and they stay).
-  DeleteRegValue HKCU "${RUN_KEY}" "VOSKTapwickAutoStart1"
-  DeleteRegValue HKCU "${RUN_KEY}" "VOSKTapwickAutoStart2"
-  DeleteRegValue HKLM "${RUN_KEY}" "VOSKTapwickAutoStart1"
-  DeleteRegValue HKLM "${RUN_KEY}" "VOSKTapwickAutoStart2"
+  ; The start-with-Windows values of both slots that start this installation's Tapwick: the per-user ones,
+  ; and the machine-wide ones where this user may write them (elsewhere the deletion fails and they stay).
+  ; A value that starts another copy is that copy's.
+  !insertmacro DeleteRunValueOfThisCopy HKCU "VOSKTapwickAutoStart1"
+  !insertmacro DeleteRunValueOfThisCopy HKCU "VOSKTapwickAutoStart2"
+  !insertmacro DeleteRunValueOfThisCopy HKLM "VOSKTapwickAutoStart1"
+  !insertmacro DeleteRunValueOfThisCopy HKLM "VOSKTapwickAutoStart2"
 
   MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_OPTIONS)" /SD IDNO IDNO keep_options
   DeleteRegKey HKCU "${OPTIONS_KEY_1}"
