@@ -33,6 +33,8 @@ public:
     virtual std::uint32_t WindowProcess(WindowHandle window) = 0;
     // Whether a top-level window is minimized (to the taskbar or elsewhere).
     virtual bool IsMinimized(WindowHandle window) = 0;
+    // Whether the window is this program's own point capture, which takes every click while it is up.
+    virtual bool IsPointCapture(WindowHandle window) = 0;
     // The top-level window a window belongs to (the window itself when it is one); None for None.
     virtual WindowHandle RootWindow(WindowHandle window) = 0;
     // The innermost child of a window at a screen point, passing over hidden, disabled and transparent

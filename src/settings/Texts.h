@@ -210,6 +210,9 @@ inline constexpr UiText DoubleClickPeriodTooShort =
 inline constexpr UiText TripleClickPeriodTooShort =
     Texts("Tempo do clique é inválido para cliques triplos, valor deve ser maior ou igual a %s ms!",
           "The click time is not valid for triple clicks: it must be %s ms or more!");
+inline constexpr UiText PointsWindowClosed =
+    Texts("A janela dos pontos foi fechada; os cliques pararam.",
+          "The window of the points was closed; the clicks stopped.");
 inline constexpr UiText BackgroundRefused =
     Texts("Não é possível usar o \"Clique em Background\" na janela clicada!\r\r"
           "Tente deixar a janela ativa antes de executar o Tapwick!",

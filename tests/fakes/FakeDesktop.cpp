@@ -102,6 +102,11 @@ bool FakeDesktop::IsMinimized(WindowHandle window) {
     return w && w->minimized;
 }
 
+bool FakeDesktop::IsPointCapture(WindowHandle window) {
+    const FakeWindow* w = Live(window);
+    return w && w->pointCapture;
+}
+
 WindowHandle FakeDesktop::RootWindow(WindowHandle window) {
     if (!Live(window))
         return WindowHandle::None;

@@ -30,7 +30,8 @@ struct FakeWindow {
     std::uint32_t process = 1; // the process that owns it
     // Destroyed: its handle answers as a dead one (no origin, no process, messages lost).
     bool closed = false;
-    TPoint restoreTo{}; // where a minimized window's outer rectangle comes back to
+    TPoint restoreTo{};        // where a minimized window's outer rectangle comes back to
+    bool pointCapture = false; // this program's point capture
 };
 
 struct DeliveredEvent {
@@ -92,6 +93,7 @@ public:
     bool WindowExists(WindowHandle window) override;
     std::uint32_t WindowProcess(WindowHandle window) override;
     bool IsMinimized(WindowHandle window) override;
+    bool IsPointCapture(WindowHandle window) override;
     WindowHandle RootWindow(WindowHandle window) override;
     WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;

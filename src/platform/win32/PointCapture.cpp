@@ -236,6 +236,17 @@ private:
     bool done_ = false;
 };
 
+bool IsPointCaptureWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId())
+        return false;
+    if (const HWND owner = GetWindow(window, GW_OWNER))
+        window = owner; // the tip
+    wchar_t name[64] = {};
+    return GetClassNameW(window, name, 64) > 0 && std::wstring(name) == ClassName;
+}
+
 PointCapture::PointCapture(bool inWindow, const CaptureWords& words)
     : layer_(std::make_unique<CaptureLayer>(inWindow, words)) {}
 

@@ -4,11 +4,16 @@
 #include "platform/Dialogs.h"
 #include "platform/Types.h"
 
+#include <windows.h>
+
 #include <memory>
 #include <optional>
 
 class TApplication;
 class CaptureLayer;
+
+// Whether the window is a capture's layer or the tip beside it, in this process.
+[[nodiscard]] bool IsPointCaptureWindow(HWND window);
 
 class PointCapture {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/PointCapture.h"
 #include "platform/win32/PreciseWait.h"
 
 #include <windows.h>
@@ -40,6 +41,10 @@ std::uint32_t Win32Desktop::WindowProcess(WindowHandle window) {
 
 bool Win32Desktop::IsMinimized(WindowHandle window) {
     return IsIconic(ToHwnd(window)) != FALSE;
+}
+
+bool Win32Desktop::IsPointCapture(WindowHandle window) {
+    return window != WindowHandle::None && IsPointCaptureWindow(ToHwnd(window));
 }
 
 WindowHandle Win32Desktop::RootWindow(WindowHandle window) {

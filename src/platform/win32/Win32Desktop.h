@@ -13,6 +13,7 @@ public:
     bool WindowExists(WindowHandle window) override;
     std::uint32_t WindowProcess(WindowHandle window) override;
     bool IsMinimized(WindowHandle window) override;
+    bool IsPointCapture(WindowHandle window) override;
     WindowHandle RootWindow(WindowHandle window) override;
     WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
