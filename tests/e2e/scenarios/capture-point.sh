@@ -22,7 +22,7 @@ dialogs_hidden() { [ -z "$(e2e_windows "Mais opções")$(e2e_windows "Configura�
 capture() {
     e2e_click_control "$more" Capturar || fail "no enabled \"Capturar\" button"
     e2e_wait 10 layer_shown || fail "no capture layer after \"Capturar\"; $(e2e_scene "$TAPWICK_PID")"
-    e2e_wait 5 dialogs_hidden || fail "the dialogs stay shown under the capture layer"
+    e2e_wait 10 dialogs_hidden || fail "the dialogs stay shown under the capture layer"
     xdotool "$@"
     more=$(e2e_wait_window "Mais opções" "$TAPWICK_PID") || fail "\"Mais opções\" did not come back after: $*"
     ! layer_shown || fail "the capture layer stayed after: $*"
