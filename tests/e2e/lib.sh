@@ -61,13 +61,13 @@ e2e_set_dpi() {
 # ---------------------------------------------------------------------------------------------------
 # Tapwick's windows, read by the inspector (tests/e2e/inspect)
 
-# e2e_inspect TITLE: what tests/e2e/inspect/Inspect.cpp prints for every window with that title; false
-# when it finds none. Now and then a Wine program fails to start at all, so a failed look is taken
-# again before it counts.
-e2e_inspect() {
+# e2e_inspector ARGUMENT...: what tests/e2e/inspect/Inspect.cpp prints for these arguments; false when it
+# fails. Now and then a Wine program fails to start at all, so a failed look is taken again before it
+# counts.
+e2e_inspector() {
     local attempt out
     for attempt in 1 2 3; do
-        if out=$(wine "$E2E_BUILD/tapwick_inspect.exe" "$1" 2>/dev/null); then
+        if out=$(wine "$E2E_BUILD/tapwick_inspect.exe" "$@" 2>/dev/null); then
             tr -d '\r' <<<"$out"
             return 0
         fi
@@ -75,6 +75,9 @@ e2e_inspect() {
     done
     return 1
 }
+
+# e2e_inspect TITLE: the inspector's lines for every window with that title; false when it finds none.
+e2e_inspect() { e2e_inspector "$1"; }
 
 # e2e_inspect_window WIN: the inspector's lines for the window shown as X window WIN (its WINDOW line,
 # then one CHILD line per control).
