@@ -51,6 +51,14 @@ tapwick_open_settings() {
     dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
 }
 
+# autostart_entry_in RUN_KEY: the first slot's start-with-Windows entry in that Run key, "NAME TYPE DATA", into
+# `entry` (empty when there is none); a look that fails fails the scenario.
+AUTOSTART_VALUE=VOSKTapwickAutoStart1
+autostart_entry_in() {
+    e2e_reg_read "$1"
+    entry=$(grep "^$AUTOSTART_VALUE " <<<"$reg_values" || true)
+}
+
 # e2e_set_dpi DPI: the DPI of the programs started from now on. Wine reads LogPixels from both places
 # when a program starts (144 is 150 %).
 e2e_set_dpi() {

@@ -63,6 +63,8 @@ tapwick_open_settings
 e2e_click_control "$dialog" Confirma || fail "no \"Confirma\" button"
 saved() { e2e_reg_values "$OPTIONS_KEY" | grep -q '^HKLeft REG_DWORD 0x77$'; }
 e2e_wait 10 saved || fail "\"Confirma\" stored no options under $OPTIONS_KEY"
-! wine reg query 'HKCU\Software\VOSK Tapwick 2' >/dev/null 2>&1 || fail "\"Confirma\" stored the options of slot 2"
+e2e_reg_subkeys 'HKCU\Software'
+grep -qx 'VOSK Tapwick 1' <<<"$reg_subkeys" || fail "HKCU\\Software does not list the options key: $(tr '\n' ';' <<<"$reg_subkeys")"
+! grep -qix 'VOSK Tapwick 2' <<<"$reg_subkeys" || fail "\"Confirma\" stored the options of slot 2"
 kill -0 "$second" 2>/dev/null || fail "the slot-2 copy ended"
 pass
