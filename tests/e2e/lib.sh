@@ -13,6 +13,12 @@
 E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$E2E_REPO/tests/harness/wine.sh"
 
+# The release version and date as Tapwick shows them, read from VERSION (the version, then the date as
+# YYYY-MM-DD).
+RELEASE_VERSION=$(sed -n 1p "$E2E_REPO/VERSION")
+RELEASE_DATE_PT=$(date -u -d "$(sed -n 2p "$E2E_REPO/VERSION")" +%-d/%-m/%Y)
+RELEASE_DATE_EN=$(LC_ALL=C date -u -d "$(sed -n 2p "$E2E_REPO/VERSION")" '+%B %-d, %Y')
+
 # The status line's texts. (Tapwick's options key, OPTIONS_KEY, comes with the harness.)
 STATUS_IDLE=" Status: cliques desativados"
 STATUS_LEFT=" Status: clique esquerdo ativado"
