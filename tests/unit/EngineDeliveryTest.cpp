@@ -328,8 +328,11 @@ TEST(EngineDelivery, AHungTargetDelaysButCannotFreezeTheRun) {
         e.Left();
         e.Run(5000);
         const auto tried = e.desktop.unanswered.size();
-        EXPECT_GE(tried, 4u);
-        EXPECT_LE(e.m.clock.Now(), 5000 + 2015);
+        // Each message waits its bounded 1000 ms; the ticks missed meanwhile give one press at once.
+        EXPECT_EQ(e.Describe(e.desktop.unanswered),
+                  (Lines{"200 +L msg 42,29", "1215 -L msg 42,29", "2215 +L msg 42,29", "3230 -L msg 42,29",
+                         "4230 +L msg 42,29", "5245 -L msg 42,29"}));
+        EXPECT_EQ(e.m.clock.Now(), 6245);
         e.Stop();
         e.Run(5000);
         EXPECT_EQ(e.desktop.unanswered.size(), tried);
