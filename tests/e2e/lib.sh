@@ -65,6 +65,39 @@ autostart_entry_in() {
     entry=$(grep "^$AUTOSTART_VALUE " <<<"$reg_values" || true)
 }
 
+# stop_then_silence KEY LOG: KEY stops the run, after which no button message comes to LOG; a click
+# under way when the key came may still complete.
+stop_then_silence() {
+    local stopped_at
+    e2e_key "$1"
+    sleep 0.5
+    stopped_at=$(wc -l <"$2")
+    sleep 2.5
+    [ -z "$(log_lines_after "$2" "$stopped_at")" ] ||
+        fail "$1: clicks went on: $(log_lines_after "$2" "$stopped_at" | head -n 3 | tr '\n' ';')"
+}
+
+# hotkeys_of WIN: the main window's hotkey fields, as "0x0077 0x0078 0x0079 ".
+hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 .* hotkey=\(0x[0-9a-f]*\) .*/\1/p' | tr '\n' ' '; }
+
+left_on() { [ "$(tapwick_status "$1")" = "$STATUS_LEFT" ]; }
+left_off() { ! left_on "$1"; }
+
+# run_by KEYS STOP_KEYS WIN OTHER: with the pointer on the target whose log is `log`, KEYS start a run of
+# WIN's copy alone, which clicks; STOP_KEYS end it.
+run_by() {
+    local before
+    pointer_onto_target "$log" 150 100
+    before=$(wc -l <"$log")
+    e2e_key "$1"
+    e2e_wait 4 left_on "$3" || fail "$1 did not start the expected copy's run"
+    left_off "$4" || fail "$1 started the other copy's run as well"
+    new_left() { log_lines_after "$log" "$before" | grep -q '^WM_LBUTTONDOWN'; }
+    e2e_wait 4 new_left || fail "$1: no click came"
+    e2e_key "$2"
+    e2e_wait 4 left_off "$3" || fail "$2 did not stop the run"
+}
+
 # e2e_set_dpi DPI: the DPI of the programs started from now on. Wine reads LogPixels from both places
 # when a program starts (144 is 150 %).
 e2e_set_dpi() {

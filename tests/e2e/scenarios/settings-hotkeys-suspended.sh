@@ -57,10 +57,6 @@ e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
 [ "$(e2e_reg_values "$OPTIONS_KEY")" = "$stored" ] || fail "\"Cancela\" changed the stored options: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
 
 over_target
-e2e_key F10
-e2e_wait 4 stopped || fail "F10 after \"Cancela\" did not stop the run"
-sleep 0.5 # a click under way when the key came may still complete
-lines=$(wc -l <"$log")
-sleep 1
-[ -z "$(log_lines_after "$log" "$lines")" ] || fail "clicks went on after F10: $(log_lines_after "$log" "$lines" | head -n 2 | tr '\n' ';')"
+stop_then_silence F10 "$log"
+stopped || fail "F10 after \"Cancela\" did not stop the run: the status line reads \"$(tapwick_status "$win")\""
 pass
