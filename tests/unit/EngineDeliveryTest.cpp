@@ -9,9 +9,6 @@ const char* const kBackgroundRefused = "Não é possível usar o \"Clique em Bac
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
 
-// The application window of these tests: outer rectangle (100,100)-(600,500), client area from (108,131).
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 } // namespace
 
 TEST(EngineDelivery, ThePathDependsOnTheWindowUnderThePoint) {

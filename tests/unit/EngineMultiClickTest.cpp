@@ -5,8 +5,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 enum Clicks { Single = 0, Double = 1, Triple = 2 }; // items of the clicks-per-event group
 } // namespace
 
