@@ -4,6 +4,7 @@
 // platform's own error texts ("Invalid data type for '%s'", ...) stay as the system gives them, and the
 // application title and the tray tip are the same in both languages.
 #include "settings/Language.h"
+#include "settings/Release.h" // generated from VERSION
 
 // The application's title: the main window's caption and that of every message box.
 inline constexpr const char* kApplicationTitle = "Brookvane Tapwick";
@@ -11,7 +12,8 @@ inline constexpr const char* kApplicationTitle = "Brookvane Tapwick";
 namespace Txt {
 
 // The main window.
-inline constexpr UiText Version = Texts("Brookvane Tapwick vs 2.0.1", "Brookvane Tapwick v2.0.1");
+inline constexpr UiText Version =
+    Texts("Brookvane Tapwick vs " TAPWICK_VERSION, "Brookvane Tapwick v" TAPWICK_VERSION);
 inline constexpr UiText LeftClick = Texts("Clique Esquerdo", "Left click");
 inline constexpr UiText RightClick = Texts("Clique Direito", "Right click");
 inline constexpr UiText StopClicks = Texts("Cancela Cliques", "Stop clicks");
@@ -25,14 +27,14 @@ inline constexpr UiText StatusMiddle = Texts(" Status: clique do meio ativado", 
 inline constexpr UiText TrayRestore = Texts("Restaurar", "Restore");
 inline constexpr UiText TrayClose = Texts("Fechar", "Close");
 inline constexpr UiText About = Texts("Brookvane Tapwick\r"
-                                      "Versão 2.0.1 (26/5/2015)\r"
+                                      "Versão " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_PT ")\r"
                                       "\r"
                                       "Distribuido por Brookvane\r"
                                       "Autor: Equipe Brookvane\r"
                                       "\r"
                                       "Contato: suporte@brookvane.example",
                                       "Brookvane Tapwick\r"
-                                      "Version 2.0.1 (May 26, 2015)\r"
+                                      "Version " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_EN ")\r"
                                       "\r"
                                       "Distributed by Brookvane\r"
                                       "Author: The Brookvane team\r"

@@ -50,18 +50,26 @@ e2e_reg_add "$machine_run_key" VOSKTapwickAutoStart2 REG_SZ "$other_copy"
 
 # The uninstaller copies itself to %TEMP% and returns at once: its effects are waited for.
 wine "$folder/uninstall.exe" /S >>"$E2E_DIR/uninstall.out" 2>&1 || fail "the uninstaller /S did not start"
+# A registry look that fails fails the test (e2e_reg_read); the options key, which stays, shows that the
+# look works.
 removed() {
-    e2e_gone "$TAPWICK_PID" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ] &&
-        [ -z "$(e2e_reg_values "$uninstall_key")" ] && ! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart1 ' &&
-        ! e2e_reg_values "$machine_run_key" | grep -q '^VOSKTapwickAutoStart1 '
+    e2e_gone "$TAPWICK_PID" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ] || return 1
+    e2e_reg_read "$uninstall_key"
+    [ -z "$reg_values" ] || return 1
+    autostart_entry_in "$run_key"
+    [ -z "$entry" ] || return 1
+    autostart_entry_in "$machine_run_key"
+    [ -z "$entry" ]
 }
 e2e_wait 60 removed || fail "after the uninstaller: Tapwick $(e2e_gone "$TAPWICK_PID" && echo ended || echo running)," \
     "folder: $(ls "$folder" 2>&1 | tr '\n' ' '), shortcut $([ -e "$shortcut" ] && echo kept || echo gone)," \
     "entry: $(e2e_reg_values "$uninstall_key" | wc -l) values, run: $(e2e_reg_values "$run_key" | tr '\n' ';')," \
     "machine-wide run: $(e2e_reg_values "$machine_run_key" | tr '\n' ';')"
 for key in "$run_key" "$machine_run_key"; do
-    e2e_reg_values "$key" | grep -qxF "VOSKTapwickAutoStart2 REG_SZ $other_copy" ||
-        fail "the uninstaller removed $key's value that starts another copy: $(e2e_reg_values "$key" | tr '\n' ';')"
+    e2e_reg_read "$key"
+    grep -qxF "VOSKTapwickAutoStart2 REG_SZ $other_copy" <<<"$reg_values" ||
+        fail "the uninstaller removed $key's value that starts another copy: $(tr '\n' ';' <<<"$reg_values")"
 done
-e2e_reg_values "$OPTIONS_KEY" | grep -qx 'MinOnRun REG_DWORD 0x1' || fail "the silent uninstaller removed the options key"
+e2e_reg_read "$OPTIONS_KEY"
+grep -qx 'MinOnRun REG_DWORD 0x1' <<<"$reg_values" || fail "the silent uninstaller removed the options key"
 pass

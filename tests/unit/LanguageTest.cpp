@@ -4,6 +4,7 @@
 #include "configuracoes/MaisOpcoes.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
+#include "settings/Release.h"
 #include "settings/Texts.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,9 @@ TEST_F(LanguageSwitch, ConfirmedEnglishRetextsTheMainWindowAndTheRunningStatusAt
     w.dialogs.shown.clear();
     w.form->bbtSobre.Click();
     ASSERT_EQ(w.dialogs.Messages().size(), 1u);
-    EXPECT_EQ(w.dialogs.Messages()[0].substr(0, 47), "Brookvane Tapwick\rVersion 2.0.1 (May 26, 2015)\r");
+    const std::string heading =
+        "Brookvane Tapwick\rVersion " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_EN ")\r";
+    EXPECT_EQ(w.dialogs.Messages()[0].substr(0, heading.size()), heading);
 }
 
 TEST_F(LanguageSwitch, IsStoredOnlyOnceUsedAndSwitchesBack) {
