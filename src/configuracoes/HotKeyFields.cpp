@@ -2,8 +2,11 @@
 // field held when the dialog opened.
 #include "configuracoes/Configuracoes.h"
 #include "configuracoes/HotKeyRule.h"
+#include "settings/HotKeyOptions.h"
 
 void TfrmConfiguracoes::WireHotKeyFields() {
-    for (THotKey TOptionControls::*field : kHotKeyFields)
-        (this->*field).OnChange = [this, field] { CheckHotKey(field, *this, *this, running_, Dialogs()); };
+    for (const HotKeyOption& option : kHotKeyOptions)
+        (this->*option.field).OnChange = [this, field = option.field] {
+            CheckHotKey(field, *this, *this, running_, Dialogs());
+        };
 }

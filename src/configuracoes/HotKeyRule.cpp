@@ -1,5 +1,6 @@
 #include "configuracoes/HotKeyRule.h"
 
+#include "settings/HotKeyOptions.h"
 #include "settings/Texts.h"
 
 namespace {
@@ -33,8 +34,8 @@ void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const
     const TShortCut value = hotKey.HotKey();
     if (value == 0)
         return;
-    for (THotKey TOptionControls::*other : kHotKeyFields) {
-        if (other != field && (others.*other).HotKey() == value) {
+    for (const HotKeyOption& other : kHotKeyOptions) {
+        if (other.field != field && (others.*other.field).HotKey() == value) {
             dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
             hotKey.SetHotKey(openedValue);
             return;

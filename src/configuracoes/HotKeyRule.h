@@ -4,11 +4,6 @@
 #include "platform/Dialogs.h"
 #include "settings/OptionControls.h"
 
-// The four hotkey options.
-inline constexpr THotKey TOptionControls::*kHotKeyFields[] = {
-    &TOptionControls::hokLeft, &TOptionControls::hokRight, &TOptionControls::hokCancel,
-    &TOptionControls::hokMiddle};
-
 // Checks `field` of `edited` after a user edit. The other hotkeys are those of `others` (the same set,
 // unless the field is edited apart from them); a refused value is told and replaced by the one of
 // `opened`, which is what the field held when its dialog opened.

@@ -1,9 +1,13 @@
 // The main window's global hotkeys: their registration and the hotkey message.
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
+#include "settings/HotKeyOptions.h"
 #include "settings/Texts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <iterator>
 
 namespace {
 // A second copy that borrowed the first copy's options moves each hotkey onto other modifiers, so that
@@ -20,47 +24,38 @@ std::uint32_t SecondSlotModFlags(std::uint32_t flags) {
         return flags;
     }
 }
-constexpr int HotKeyCount = 4;
 } // namespace
 
 void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
-    // Identifiers 1 to 4, in this order.
-    THotKey* const fields[HotKeyCount] = {&hokLeft, &hokRight, &hokCancel, &hokMiddle};
-    std::uint32_t flags[HotKeyCount];
-    for (int i = 0; i < HotKeyCount; ++i)
-        flags[i] = ModifiersToModFlags(fields[i]->Modifiers());
-
-    if (shift && FSecondInstance) {
-        for (int i = 0; i < HotKeyCount; ++i) {
-            // An empty field stays empty: given a modifier it would read as a bare modifier and be
-            // registered, refused and reported.
-            if (fields[i]->HotKey() == 0)
-                continue;
+    std::uint32_t flags[std::size(kHotKeyOptions)];
+    for (std::size_t i = 0; i < std::size(kHotKeyOptions); ++i) {
+        THotKey& field = this->*kHotKeyOptions[i].field;
+        flags[i] = ModifiersToModFlags(field.Modifiers());
+        // An empty field stays empty: given a modifier it would read as a bare modifier and be
+        // registered, refused and reported.
+        if (shift && FSecondInstance && field.HotKey() != 0) {
             flags[i] = SecondSlotModFlags(flags[i]);
             // A combination has no single member: the field then shows the bare key while the
             // registration below keeps the combination.
-            fields[i]->SetModifiers(ModFlagsToModifiers(flags[i]));
+            field.SetModifiers(ModFlagsToModifiers(flags[i]));
         }
     }
-
-    TShortCut values[HotKeyCount];
-    for (int i = 0; i < HotKeyCount; ++i)
-        values[i] = fields[i]->HotKey();
 
     if (FHotKeyWnd == WindowHandle::None)
         FHotKeyWnd = Window().Handle();
 
     IHotKeySystem& hotkeys = Platform().hotkeys;
-    if (!doRegister) {
-        for (int id = 1; id <= HotKeyCount; ++id)
-            hotkeys.Unregister(FHotKeyWnd, id);
-        return;
-    }
-    for (int i = 0; i < HotKeyCount; ++i) {
-        if (values[i] == 0)
+    for (std::size_t i = 0; i < std::size(kHotKeyOptions); ++i) {
+        const HotKeyOption& option = kHotKeyOptions[i];
+        if (!doRegister) {
+            hotkeys.Unregister(FHotKeyWnd, option.id);
             continue;
-        if (!hotkeys.Register(FHotKeyWnd, i + 1, flags[i], RegisteredKeyCode(values[i])))
-            Platform().dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(values[i])));
+        }
+        const TShortCut value = (this->*option.field).HotKey();
+        if (value == 0)
+            continue;
+        if (!hotkeys.Register(FHotKeyWnd, option.id, flags[i], RegisteredKeyCode(value)))
+            Platform().dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(value)));
     }
 }
 
@@ -70,19 +65,14 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     // A held key fires once, at its press: its repetitions would restart the run again and again.
     if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
         return;
+    const auto option = std::ranges::find(kHotKeyOptions, static_cast<int>(id), &HotKeyOption::id);
+    if (option == std::end(kHotKeyOptions))
+        return;
     try {
-        const THotKey* started = nullptr;
-        // clang-format off
-        switch (id) {
-        case 1: SetClickMode("left"); started = &hokLeft; break;
-        case 2: SetClickMode("right"); started = &hokRight; break;
-        case 3: SetClickMode(""); break;
-        case 4: SetClickMode("middle"); started = &hokMiddle; break;
-        default: break;
-        }
-        // clang-format on
-        if (started && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())
-            LastWhileKeyHeld(started->HotKey());
+        SetClickMode(option->clickMode);
+        const bool starts = *option->clickMode != '\0';
+        if (starts && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())
+            LastWhileKeyHeld((this->*option->field).HotKey());
     } catch (const std::exception& error) {
         FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
     }
