@@ -1,6 +1,7 @@
 #pragma once
-// The rule of every hotkey field the user edits: only F1 to F12, alone or with one modifier, or none, and
-// no shortcut held by two of the four hotkey options.
+// The rule of every hotkey field the user edits: any key or the middle or side mouse button, alone or
+// with one modifier, or none; a typing key alone is taken after a warning; no shortcut is held by two
+// hotkey options.
 #include "platform/Dialogs.h"
 #include "settings/OptionControls.h"
 

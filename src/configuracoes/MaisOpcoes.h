@@ -18,6 +18,7 @@ inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMid
                                                         &TOptionControls::edtVariarIntervalo,
                                                         &TOptionControls::edtVariarPosicao,
                                                         &TOptionControls::ckbSoEnquantoPressionada,
+                                                        &TOptionControls::ckbAtalhosComModificadores,
                                                         &TOptionControls::ckbSequencia,
                                                         &TOptionControls::ckbPontosNaJanela,
                                                         &TOptionControls::ckbPararNoFim,

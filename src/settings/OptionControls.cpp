@@ -1,6 +1,8 @@
 #include "settings/OptionControls.h"
 
+#include "settings/HotKeyOptions.h"
 #include "settings/OptionRows.h"
+#include "settings/ShortCutKeys.h"
 #include "settings/Texts.h"
 
 // The items speak the language of the moment they are made: a dialog's set is made each time it opens.
@@ -10,6 +12,11 @@ TOptionControls::TOptionControls()
       rgIdioma({Tr(Txt::Portuguese), Tr(Txt::English)}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
+    // The system's hotkey field names keys, never mouse buttons.
+    for (const HotKeyOption& option : kHotKeyOptions)
+        (this->*option.field).OwnName = [](TShortCut value) {
+            return IsMouseButton(value) ? ShortCutText(value) : std::string();
+        };
 }
 
 int ClicksPerEvent(const TOptionControls& options) {

@@ -129,6 +129,8 @@ inline constexpr OptionRow kOptionRows[] = {
     InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
     PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
     TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
+    InRange(CheckBoxRow(&TOptionControls::ckbAtalhosComModificadores, {"HotKeyAnyModifiers", 25, 25, true}),
+            {0, 1}),
 };
 
 namespace option_rows_detail {

@@ -247,10 +247,9 @@ TEST(MainWindowLayout, ScalesWithTheDpi) {
     FakeMainWindow w;
     const FormLayout layout = w.form->Layout();
     const auto index = [&](const char* name) {
-        return static_cast<std::size_t>(
-            std::find_if(layout.Controls.begin(), layout.Controls.end(),
-                         [&](const ControlDesc& c) { return c.Name == name; }) -
-            layout.Controls.begin());
+        return static_cast<std::size_t>(std::find_if(layout.Controls.begin(), layout.Controls.end(),
+                                                     [&](const ControlDesc& c) { return c.Name == name; }) -
+                                        layout.Controls.begin());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);

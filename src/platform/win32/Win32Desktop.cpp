@@ -2,6 +2,7 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/InputMark.h"
 #include "platform/win32/PreciseWait.h"
 
 #include <windows.h>
@@ -92,7 +93,7 @@ WindowHandle Win32Desktop::GetForegroundWindow() {
 }
 
 void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
-    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
+    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, kTapwickInputMark);
 }
 
 bool Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
