@@ -52,8 +52,9 @@ MouseHookDecision MouseHotKeyFilter::Decide(const MouseButtonEvent& event) {
     return {true, binding->id};
 }
 
-bool MouseHotKeyFilter::Held(int id) const {
-    return std::ranges::any_of(buttons_, [id](const ButtonState& state) { return state.swallowedFor == id; });
+bool MouseHotKeyFilter::ButtonDown(std::uint8_t button) {
+    const ButtonState* state = StateOf(button);
+    return state && state->swallowedFor != 0;
 }
 
 void MouseHotKeyFilter::Forget() {

@@ -33,8 +33,9 @@ public:
 
     [[nodiscard]] MouseHookDecision Decide(const MouseButtonEvent& event);
 
-    // The button of the hotkey `id` went down as that hotkey and has not come up since.
-    [[nodiscard]] bool Held(int id) const;
+    // The button went down as a hotkey and has not come up since: the system, which never saw the press,
+    // thinks it up.
+    [[nodiscard]] bool ButtonDown(std::uint8_t button);
     // The hook was installed anew: what it saw go down may have come up unseen, so nothing is held.
     void Forget();
 

@@ -3,16 +3,18 @@
 // registration and its hotkey message carry, and the run it starts. A new hotkey is one more row.
 #include "settings/OptionControls.h"
 
+// What a hotkey does: start a run of its kind in place of the one under way, or stop.
+enum class HotKeyAction { StartLeft, StartRight, Stop, StartMiddle };
+
 struct HotKeyOption {
     int id;
     THotKey TOptionControls::*field;
-    // The run the hotkey starts, by the name the run control takes; the empty name stops any run.
-    const char* clickMode;
+    HotKeyAction action;
 };
 
 inline constexpr HotKeyOption kHotKeyOptions[] = {
-    {1, &TOptionControls::hokLeft, "left"},
-    {2, &TOptionControls::hokRight, "right"},
-    {3, &TOptionControls::hokCancel, ""},
-    {4, &TOptionControls::hokMiddle, "middle"},
+    {1, &TOptionControls::hokLeft, HotKeyAction::StartLeft},
+    {2, &TOptionControls::hokRight, HotKeyAction::StartRight},
+    {3, &TOptionControls::hokCancel, HotKeyAction::Stop},
+    {4, &TOptionControls::hokMiddle, HotKeyAction::StartMiddle},
 };

@@ -91,20 +91,20 @@ TEST(MouseHotKeyFilter, DecidesEachEventOfTheButtons) {
     }
 }
 
-TEST(MouseHotKeyFilter, ABoundButtonIsHeldUntilItsReleaseOrANewHook) {
+TEST(MouseHotKeyFilter, ASwallowedButtonIsDownUntilItsReleaseOrANewHook) {
     MouseHotKeyFilter filter = Bound();
-    EXPECT_FALSE(filter.Held(1));
+    EXPECT_FALSE(filter.ButtonDown(Side1));
     Feed(filter, {{Side1, true, 0}});
-    EXPECT_TRUE(filter.Held(1));
-    EXPECT_FALSE(filter.Held(3));
+    EXPECT_TRUE(filter.ButtonDown(Side1));
+    EXPECT_FALSE(filter.ButtonDown(Side2));
     Feed(filter, {{Side1, false, 40}});
-    EXPECT_FALSE(filter.Held(1));
+    EXPECT_FALSE(filter.ButtonDown(Side1));
 
     // A hook installed anew may have missed the release: nothing is held, and the release, when it
     // comes, belongs to the program under the pointer.
     Feed(filter, {{Side1, true, 100}});
     filter.Forget();
-    EXPECT_FALSE(filter.Held(1));
+    EXPECT_FALSE(filter.ButtonDown(Side1));
     EXPECT_EQ(Feed(filter, {{Side1, false, 140}}), std::vector<Seen>{Passed});
 }
 

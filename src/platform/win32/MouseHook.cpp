@@ -227,7 +227,7 @@ void MouseHook::Unbind(int id) {
     filter_.Forget();
 }
 
-bool MouseHook::Held(int id) {
+bool MouseHook::ButtonDown(std::uint8_t button) {
     CriticalSection::Lock lock(section_);
-    return filter_.Held(id);
+    return filter_.ButtonDown(button);
 }

@@ -25,8 +25,8 @@ public:
     [[nodiscard]] bool Bind(HWND window, int id, std::uint8_t button, std::uint32_t modFlags);
     // Nothing when `id` is no mouse-button hotkey. The last one gone takes the hook and its thread along.
     void Unbind(int id);
-    // The button of the hotkey `id` is down since it fired it.
-    [[nodiscard]] bool Held(int id);
+    // The button (4 to 6) went down as a hotkey and is still down.
+    [[nodiscard]] bool ButtonDown(std::uint8_t button);
 
 private:
     class Worker;

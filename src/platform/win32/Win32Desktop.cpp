@@ -83,8 +83,10 @@ int Win32Desktop::MonitorDpi(TPoint point) {
 }
 
 // The state at this moment, not the one the last message of this thread saw: the key is held in
-// another program.
+// another program. A mouse button that went down as a hotkey never reached the system's state.
 bool Win32Desktop::IsKeyDown(std::uint32_t virtualKey) {
+    if (virtualKey <= 0xFF && mouse_.ButtonDown(static_cast<std::uint8_t>(virtualKey)))
+        return true;
     return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
 }
 

@@ -25,7 +25,8 @@ bool KeyDown(UINT key) {
 }
 } // namespace
 
-Win32HotKeys::Win32HotKeys() : noRepeat_(SystemKnowsNoRepeat() ? kNoRepeat : 0) {}
+Win32HotKeys::Win32HotKeys(MouseHook& mouse)
+    : noRepeat_(SystemKnowsNoRepeat() ? kNoRepeat : 0), mouse_(mouse) {}
 
 Win32HotKeys::~Win32HotKeys() {
     StopWatching();

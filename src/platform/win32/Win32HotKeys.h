@@ -13,7 +13,7 @@
 // repetition.
 class Win32HotKeys : public IHotKeySystem {
 public:
-    Win32HotKeys();
+    explicit Win32HotKeys(MouseHook& mouse);
     Win32HotKeys(const Win32HotKeys&) = delete;
     Win32HotKeys& operator=(const Win32HotKeys&) = delete;
     ~Win32HotKeys() override;
@@ -30,5 +30,5 @@ private:
     std::map<int, UINT> keys_;   // the virtual key of each registered identifier
     int heldId_ = 0;             // the hotkey whose key is down since its last message; 0: none
     HWND watchWindow_ = nullptr; // the window whose timer watches for the key to come up
-    MouseHook mouse_;
+    MouseHook& mouse_;
 };

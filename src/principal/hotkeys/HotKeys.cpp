@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 #include <iterator>
 
 namespace {
@@ -87,8 +86,6 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
     }
 }
 
-// A start that fails (a delay field that is not a number) is reported here rather than by the default
-// error box, so that the hotkey pressed again while the box is up opens no second one.
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     // A held key fires once, at its press: its repetitions would restart the run again and again.
     if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
@@ -96,12 +93,15 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     const auto option = std::ranges::find(kHotKeyOptions, HotKeyIdOf(id), &HotKeyOption::id);
     if (option == std::end(kHotKeyOptions))
         return;
-    try {
-        SetClickMode(option->clickMode);
-        const bool starts = *option->clickMode != '\0';
-        if (starts && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())
-            LastWhileKeyHeld((this->*option->field).HotKey());
-    } catch (const std::exception& error) {
-        FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
+    const TShortCut hotkey = (this->*option->field).HotKey();
+    switch (option->action) {
+    case HotKeyAction::StartLeft:
+        return run_.Start(RunKind::Left, hotkey);
+    case HotKeyAction::StartRight:
+        return run_.Start(RunKind::Right, hotkey);
+    case HotKeyAction::Stop:
+        return run_.Stop();
+    case HotKeyAction::StartMiddle:
+        return run_.Start(RunKind::Middle, hotkey);
     }
 }
