@@ -34,6 +34,7 @@ e2e_reg_add "$OPTIONS_KEY" HKLeft REG_DWORD 5   # side button 1
 e2e_reg_add "$OPTIONS_KEY" HKCancel REG_DWORD 6 # side button 2
 restart
 # The main window names the buttons itself: the system's field has no name for them.
+e2e_screenshot main-window-side-buttons >/dev/null
 before=$(presses)
 xdotool click 8
 more() { (($(presses) >= before + 2)); }
@@ -45,7 +46,6 @@ stopped=$(presses)
 sleep 1
 [ "$(presses)" = "$stopped" ] || fail "side button 2: the clicks went on"
 [ "$(log_count "$log" 'WM_XBUTTON[A-Z]*')" -eq 0 ] || fail "the target received $(log_count "$log" 'WM_XBUTTON[A-Z]*') side-button messages"
-e2e_screenshot main-window-side-buttons >/dev/null
 
 # Tapwick's own middle clicks do not stop its middle run.
 e2e_reg_add "$OPTIONS_KEY" HKMiddle REG_DWORD 118 # F7
@@ -71,9 +71,11 @@ released_at=$(target_clock_now "$log")
 xdotool mouseup 8
 sleep 1
 during=$(log_times "$log" WM_LBUTTONDOWN | tail -n "+$((before + 1))" | awk -v t="$released_at" '$1 < t' | wc -l)
-after=$(log_times "$log" WM_LBUTTONDOWN | awk -v t="$released_at" '$1 >= t' | wc -l)
+# The release takes its way through X and Wine before the hook hears it: a press in its first 100 ms
+# came while the button was still down for Tapwick.
+after=$(log_times "$log" WM_LBUTTONDOWN | awk -v t="$((released_at + 100000))" '$1 >= t' | wc -l)
 ((during >= 3)) || fail "side button 1 held for 1 s: $during presses, expected about 4"
-((after == 0)) || fail "$after presses came after side button 1 was let go"
+((after == 0)) || fail "$after presses came more than 100 ms after side button 1 was let go"
 [ "$(log_count "$log" 'WM_XBUTTON[A-Z]*')" -eq 0 ] || fail "the target received side-button messages"
 log_pairs_ok "$log" || fail "a press without its release: $(grep -E '^WM_' "$log" | tr '\n' ';')"
 pass
