@@ -100,6 +100,7 @@ class FakeSessionClaims : public ISessionClaims {
 public:
     std::set<std::string> held;
     bool Claim(const std::string& name) override { return held.insert(name).second; }
+    bool HeldElsewhere(const std::string& name) override { return held.count(name) != 0; }
 };
 
 class FakeShell : public IShell {

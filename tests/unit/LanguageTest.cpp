@@ -196,15 +196,15 @@ TEST_F(LanguageSwitch, MessagesOfTheDialogsAndTheRunSpeakTheChosenLanguage) {
     w.dialogs.whileModal = [](TForm& form) {
         if (auto* settings = dynamic_cast<TfrmConfiguracoes*>(&form)) {
             settings->edtDelayMinutos.SetText("60");
-            settings->hokRight.UserEdit(0x41, {}); // "A"
+            settings->hokRight.UserEdit(0x01, {}); // the left button
             settings->bbtCancela.Click();
         }
     };
     w.form->bbtConfiguracoes.Click();
-    EXPECT_EQ(
-        w.dialogs.Messages(),
-        (std::vector<std::string>{"The largest value allowed is 59 min!",
-                                  "The keys allowed are F1 to F12, alone or with Ctrl, Shift or Alt!"}));
+    EXPECT_EQ(w.dialogs.Messages(),
+              (std::vector<std::string>{"The largest value allowed is 59 min!",
+                                        "The accepted keys are any key or the middle and side mouse buttons, "
+                                        "optionally with Ctrl, Shift or Alt."}));
 }
 
 } // namespace

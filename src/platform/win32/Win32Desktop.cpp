@@ -2,6 +2,7 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/InputMark.h"
 #include "platform/win32/PointCapture.h"
 #include "platform/win32/PreciseWait.h"
 
@@ -102,8 +103,10 @@ int Win32Desktop::MonitorDpi(TPoint point) {
 }
 
 // The state at this moment, not the one the last message of this thread saw: the key is held in
-// another program.
+// another program. A mouse button that went down as a hotkey never reached the system's state.
 bool Win32Desktop::IsKeyDown(std::uint32_t virtualKey) {
+    if (virtualKey <= 0xFF && mouse_.ButtonDown(static_cast<std::uint8_t>(virtualKey)))
+        return true;
     return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
 }
 
@@ -117,6 +120,7 @@ bool Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t
     input.mi.dx = dx;
     input.mi.dy = dy;
     input.mi.dwFlags = flags;
+    input.mi.dwExtraInfo = kTapwickInputMark;
     return SendInput(1, &input, sizeof(input)) == 1;
 }
 
