@@ -2,6 +2,7 @@
 // message loop until the program ends.
 #include "app/CommandLineClient.h"
 #include "platform/Platform.h"
+#include "platform/win32/MouseHook.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Desktop.h"
@@ -33,8 +34,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Shell shell;
     TApplication app(shell);
     app.Initialize();
-    Win32Desktop desktop;
-    Win32HotKeys hotkeys;
+    // The mouse-button hotkeys' hook: the hotkeys bind it, the desktop asks it for the buttons it kept.
+    MouseHook mouseHook;
+    Win32Desktop desktop(mouseHook);
+    Win32HotKeys hotkeys(mouseHook);
     Win32Registry registry;
     Win32Dialogs dialogs(app);
     timers.ReportErrorsTo(&dialogs);

@@ -1,47 +1,41 @@
 #include "configuracoes/HotKeyRule.h"
 
+#include "settings/HotKeyOptions.h"
+#include "settings/ShortCutKeys.h"
 #include "settings/Texts.h"
 
-namespace {
+#include <algorithm>
+#include <vector>
 
-constexpr TShortCut kModifierBits = ShortCutBit::Shift | ShortCutBit::Ctrl | ShortCutBit::Alt;
-
-bool IsSingleModifierOrNone(TShortCut modifiers) {
-    return modifiers == 0 || modifiers == ShortCutBit::Shift || modifiers == ShortCutBit::Ctrl ||
-           modifiers == ShortCutBit::Alt;
-}
-
-// A lone modifier is what the field holds while the user is still pressing the chord.
-bool IsAcceptedHotKey(TShortCut value) {
-    const TShortCut modifiers = value & kModifierBits;
-    const TShortCut key = value & ~kModifierBits;
-    if (!IsSingleModifierOrNone(modifiers))
-        return false;
-    return key == 0 || (key >= ShortCutKey::F1 && key <= ShortCutKey::F12);
-}
-
-} // namespace
-
-bool HotKeyAllowed(TShortCut value) {
-    return IsAcceptedHotKey(value);
+std::optional<TShortCut> RuledHotKey(TShortCut value, std::span<const TShortCut> taken, TShortCut fallback,
+                                     IDialogs& dialogs) {
+    if (JudgeHotKey(value) == HotKeyVerdict::Refused) {
+        dialogs.ShowMessage(Tr(Txt::HotKeyNotAllowed));
+        // The value the field goes back to is checked against the others as well; any warning about it was
+        // given when it was entered.
+        if (fallback != 0 && std::ranges::find(taken, fallback) != taken.end())
+            dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
+        return fallback;
+    }
+    if (value == 0)
+        return std::nullopt;
+    if (std::ranges::find(taken, value) != taken.end()) {
+        dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
+        return fallback;
+    }
+    if (JudgeHotKey(value) == HotKeyVerdict::Warned)
+        dialogs.ShowMessage(Tr(Txt::PlainTypingKey, ShortCutText(value)));
+    return std::nullopt;
 }
 
 void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const TOptionControls& others,
                  const TOptionControls& opened, IDialogs& dialogs) {
+    std::vector<TShortCut> taken;
+    for (const HotKeyOption& other : kHotKeyOptions)
+        if (other.field != field)
+            taken.push_back((others.*other.field).HotKey());
     THotKey& hotKey = edited.*field;
-    const TShortCut openedValue = (opened.*field).HotKey();
-    if (!IsAcceptedHotKey(hotKey.HotKey())) {
-        dialogs.ShowMessage(Tr(Txt::HotKeyNotAllowed));
-        hotKey.SetHotKey(openedValue);
-    }
-    const TShortCut value = hotKey.HotKey();
-    if (value == 0)
-        return;
-    for (THotKey TOptionControls::*other : kHotKeyFields) {
-        if (other != field && (others.*other).HotKey() == value) {
-            dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
-            hotKey.SetHotKey(openedValue);
-            return;
-        }
-    }
+    if (const std::optional<TShortCut> instead =
+            RuledHotKey(hotKey.HotKey(), taken, (opened.*field).HotKey(), dialogs))
+        hotKey.SetHotKey(*instead);
 }

@@ -2,12 +2,16 @@
 
 #include "configuracoes/HotKeyRule.h"
 #include "configuracoes/NomePerfil.h"
+#include "settings/HotKeyOptions.h"
+#include "settings/OtherCopyHotKeys.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileKeys.h"
 #include "settings/ProfileName.h"
 #include "settings/ProfileValues.h"
+#include "settings/ShortCutKeys.h"
 #include "settings/Texts.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +59,7 @@ TfrmPerfis::TfrmPerfis(TOptionControls& shown, TPlatform& platform, bool secondI
     bbtExportar.OnClick = [this] { bbtExportarClick(); };
     bbtImportar.OnClick = [this] { bbtImportarClick(); };
     hokPerfil.OnChange = [this] { hokPerfilChange(); };
+    hokPerfil.OwnName = OwnFieldName;
     bbtFechar.OnClick = [this] {
         if (HasWindow())
             Window().Close();
@@ -189,28 +194,30 @@ void TfrmPerfis::bbtImportarClick() {
     SaveAs(imported->name, options);
 }
 
-// A lone modifier is what the field holds while the user is still pressing the chord.
+// The rule of the run hotkeys' fields, against the hotkeys the dialogs show and this copy's other profiles'
+// ones; a key the other copy holds is refused at once, as the change is stored at once.
 void TfrmPerfis::hokPerfilChange() {
     if (!Selected())
         return;
     const int number = Selected()->number;
     const TShortCut stored = ProfileHotKey(platform_.registry, secondInstance_, number);
     const TShortCut value = hokPerfil.HotKey();
-    if (!HotKeyAllowed(value)) {
-        platform_.dialogs.ShowMessage(Tr(Txt::HotKeyNotAllowed));
+    const std::vector<TShortCut> otherCopy =
+        OtherCopyHotKeys(platform_.registry, platform_.claims, secondInstance_);
+    if (value != 0 && std::ranges::find(otherCopy, value) != otherCopy.end()) {
+        platform_.dialogs.ShowMessage(Tr(Txt::HotKeyOfOtherCopy, ShortCutText(value)));
         return hokPerfil.SetHotKey(stored);
     }
-    if (value != 0 && (value & ~(ShortCutBit::Shift | ShortCutBit::Ctrl | ShortCutBit::Alt)) == 0)
+    std::vector<TShortCut> taken;
+    for (const HotKeyOption& option : kHotKeyOptions)
+        taken.push_back((shown_.*option.field).HotKey());
+    for (const ProfileHotKeyEntry& other : ProfileHotKeys(platform_.registry, secondInstance_))
+        if (other.number != number)
+            taken.push_back(other.key);
+    if (const std::optional<TShortCut> instead = RuledHotKey(value, taken, stored, platform_.dialogs))
+        return hokPerfil.SetHotKey(*instead);
+    // A lone modifier is what the field holds while the user is still pressing the chord.
+    if (value != 0 && (value & 0xFF) == 0)
         return;
-    bool taken = false;
-    for (const THotKey* field : {&shown_.hokLeft, &shown_.hokRight, &shown_.hokCancel, &shown_.hokMiddle})
-        taken = taken || (value != 0 && field->HotKey() == value);
-    for (const ProfileEntry& other : profiles_)
-        taken = taken || (value != 0 && other.number != number &&
-                          ProfileHotKey(platform_.registry, secondInstance_, other.number) == value);
-    if (taken) {
-        platform_.dialogs.ShowMessage(Tr(Txt::HotKeyInUse));
-        return hokPerfil.SetHotKey(stored);
-    }
     Told([&] { SetProfileHotKey(platform_.registry, secondInstance_, number, value); });
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct ProfileEntry;
 
@@ -74,8 +75,6 @@ private:
 
     // Hotkeys and start-up.
     void SetupHotKeys(bool doRegister, bool shift);
-    // The hotkeys of the profiles, from identifier 100 up: registered, or given back.
-    void SetupProfileHotKeys(bool doRegister);
     void ApplyProfileNumbered(int number);
     bool LoadOptions();
 
@@ -83,6 +82,8 @@ private:
 
     bool FSecondInstance = false;
     WindowHandle FHotKeyWnd = WindowHandle::None;
+    // The identifiers the profiles' hotkeys were registered under, to be given back.
+    std::vector<int> FProfileHotKeyIds;
     TNotifyIconData FTrayData;
     // The icon should be in the notification area; the shell can lose it (a restart) while this holds.
     bool FTrayIconWanted = false;

@@ -1,9 +1,8 @@
-// The main window's profiles: applying one, their hotkeys, and the requests of the command line.
+// The main window's profiles: applying one, from the tray, a dialog or its hotkey, and the requests of the
+// command line.
 #include "principal/Principal.h"
 #include "principal/commands/RemoteRequest.h"
-#include "principal/hotkeys/ShortCut.h"
 #include "settings/ApplyProfile.h"
-#include "settings/ProfileKeys.h"
 #include "settings/ProfileStore.h"
 #include "settings/Texts.h"
 
@@ -21,29 +20,6 @@ void TfrmPrincipal::ApplyProfileNumbered(int number) {
     for (const ProfileEntry& profile : ListProfiles(platform_.registry))
         if (profile.number == number)
             return ApplyProfile(profile);
-}
-
-// The system refuses a key this copy holds already, the run hotkeys' included, and that is told as any
-// refusal is.
-void TfrmPrincipal::SetupProfileHotKeys(bool doRegister) {
-    IHotKeySystem& hotkeys = platform_.hotkeys;
-    if (!doRegister) {
-        // Only the keys stored for this copy were registered.
-        for (int number = 1; number <= kMaxProfiles; ++number)
-            if (ProfileHotKey(platform_.registry, FSecondInstance, number) != 0)
-                hotkeys.Unregister(FHotKeyWnd, kFirstProfileHotKeyId + number);
-        return;
-    }
-    for (const ProfileEntry& profile : ListProfiles(platform_.registry)) {
-        const TShortCut key = ProfileHotKey(platform_.registry, FSecondInstance, profile.number);
-        if (key == 0)
-            continue;
-        THotKey field;
-        field.SetHotKey(key);
-        if (!hotkeys.Register(FHotKeyWnd, kFirstProfileHotKeyId + profile.number,
-                              ModifiersToModFlags(field.Modifiers()), RegisteredKeyCode(key)))
-            platform_.dialogs.ShowMessage(Tr(Txt::HotKeyRefused, HotKeyName(key)));
-    }
 }
 
 std::intptr_t TfrmPrincipal::CopyData(std::uintptr_t tag, const std::string& bytes) {

@@ -1,5 +1,7 @@
+#include "settings/HotKeyOptions.h"
 #include "settings/OptionControls.h"
 #include "settings/OptionRows.h"
+#include "settings/ShortCutKeys.h"
 #include "settings/Texts.h"
 
 // A fresh set holds the option rows' defaults. The rows name the controls, so this constructor sits
@@ -11,4 +13,7 @@ TOptionControls::TOptionControls()
       rgIdioma({Tr(Txt::Portuguese), Tr(Txt::English)}) {
     for (const OptionRow& row : kOptionRows)
         ApplyDefault(row, *this);
+    // The system's hotkey field names keys, never mouse buttons.
+    for (const HotKeyOption& option : kHotKeyOptions)
+        (this->*option.field).OwnName = OwnFieldName;
 }

@@ -144,6 +144,9 @@ inline constexpr OptionRow kOptionRows[] = {
         InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}))),
     InMaisOpcoes(InProfile(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}))),
     InMaisOpcoes(TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes)),
+    InMaisOpcoes(InRange(
+        CheckBoxRow(&TOptionControls::ckbAtalhosComModificadores, {"HotKeyAnyModifiers", 25, 25, true}),
+        {0, 1})),
 };
 
 namespace option_rows_detail {

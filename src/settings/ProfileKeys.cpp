@@ -1,7 +1,9 @@
 #include "settings/ProfileKeys.h"
 
 #include "settings/OptionsKey.h"
+#include "settings/ProfileStore.h"
 #include "settings/Registry.h"
+#include "settings/ShortCutKeys.h"
 
 std::string ProfileKeysPath(bool secondInstance) {
     return OptionsKeyPath(secondInstance) + "\\ProfileKeys";
@@ -14,7 +16,8 @@ TShortCut ProfileHotKey(IRegistryStore& store, bool secondInstance, int number) 
         return 0;
     try {
         const std::int32_t stored = registry.ReadInteger(name);
-        return stored > 0 && stored <= 0xFFFF ? static_cast<TShortCut>(stored) : 0;
+        const auto key = static_cast<TShortCut>(stored);
+        return stored > 0 && stored <= 0xFFFF && IsStorableKey(key) ? key : 0;
     } catch (const std::exception&) {
         return 0;
     }
@@ -30,4 +33,12 @@ void SetProfileHotKey(IRegistryStore& store, bool secondInstance, int number, TS
     }
     registry.OpenKey(ProfileKeysPath(secondInstance), true);
     registry.WriteInteger(name, key);
+}
+
+std::vector<ProfileHotKeyEntry> ProfileHotKeys(IRegistryStore& store, bool secondInstance) {
+    std::vector<ProfileHotKeyEntry> keys;
+    for (const ProfileEntry& profile : ListProfiles(store))
+        if (const TShortCut key = ProfileHotKey(store, secondInstance, profile.number))
+            keys.push_back({profile.number, key});
+    return keys;
 }

@@ -5,14 +5,23 @@
 #include "platform/RegistryStore.h"
 
 #include <string>
+#include <vector>
 
 // The subkey, from the root.
 [[nodiscard]] std::string ProfileKeysPath(bool secondInstance);
 
 // 0 when the profile has none, or what is stored cannot be one.
 [[nodiscard]] TShortCut ProfileHotKey(IRegistryStore& store, bool secondInstance, int number);
+
+struct ProfileHotKeyEntry {
+    int number; // the profile's
+    TShortCut key;
+};
+// The hotkeys the copy keeps for the profiles of the library, in the library's order.
+[[nodiscard]] std::vector<ProfileHotKeyEntry> ProfileHotKeys(IRegistryStore& store, bool secondInstance);
 // 0 removes it.
 void SetProfileHotKey(IRegistryStore& store, bool secondInstance, int number, TShortCut key);
 
-// The first system hotkey identifier of a profile's hotkey: the run hotkeys hold 1 to 4.
+// A profile's hotkey is registered under this plus the profile's number: above the run hotkeys' 1 to 4,
+// and below 256, for the byte above to tell the chords of held modifiers apart.
 inline constexpr int kFirstProfileHotKeyId = 100;

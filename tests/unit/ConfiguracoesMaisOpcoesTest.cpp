@@ -179,12 +179,13 @@ TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
         const char* message;
     };
     const char* notAllowed =
-        "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!";
+        "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem "
+        "ser combinados com Ctrl, Shift ou Alt !!!";
     const char* taken = "Tecla de atalho já está sendo utilizado em outro clique!!!";
     const Case cases[] = {
         {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, F5, notAllowed},
-        {'M', {}, F5, notAllowed},
-        {F13, {}, F5, notAllowed},
+        {0x02, {}, F5, notAllowed}, // the right button
+        {0x12, {}, F5, notAllowed}, // Alt alone
         {F11, {}, F5, taken},
         {F9, {}, F5, taken},
         {F8, {}, F8, nullptr},
@@ -257,20 +258,31 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::vector<std::string> order;
     for (const auto& entry : focusable)
         order.push_back(entry.second);
-    EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",         "ckbSoEnquantoPressionada",
-                                               "rgCliquesPorVez",   "edtVariarIntervalo",
-                                               "edtVariarPosicao",  "ckbSequencia",
-                                               "ckbPontosNaJanela", "ckbPararNoFim",
-                                               "lvPontos",          "bbtCapturar",
-                                               "bbtRemover",        "bbtSubir",
-                                               "bbtDescer",         "edtPontoX",
-                                               "edtPontoY",         "edtPontoCliques",
-                                               "rgIdioma",          "bbtOK",
-                                               "bbtCancelar",       "bbtPerfis"}));
-    EXPECT_EQ(hinted,
-              (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                     "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
-                                     "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",
+                                               "ckbSoEnquantoPressionada",
+                                               "ckbAtalhosComModificadores",
+                                               "rgCliquesPorVez",
+                                               "edtVariarIntervalo",
+                                               "edtVariarPosicao",
+                                               "ckbSequencia",
+                                               "ckbPontosNaJanela",
+                                               "ckbPararNoFim",
+                                               "lvPontos",
+                                               "bbtCapturar",
+                                               "bbtRemover",
+                                               "bbtSubir",
+                                               "bbtDescer",
+                                               "edtPontoX",
+                                               "edtPontoY",
+                                               "edtPontoCliques",
+                                               "rgIdioma",
+                                               "bbtOK",
+                                               "bbtCancelar",
+                                               "bbtPerfis"}));
+    EXPECT_EQ(hinted, (std::set<std::string>{
+                          "hokMiddle", "ckbSoEnquantoPressionada", "ckbAtalhosComModificadores",
+                          "rgCliquesPorVez", "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
+                          "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
 }
 
 namespace {

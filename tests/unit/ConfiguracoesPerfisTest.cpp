@@ -4,6 +4,7 @@
 #include "fakes/FakePlatform.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileKeys.h"
+#include "settings/SlotNames.h"
 
 #include <gtest/gtest.h>
 
@@ -127,35 +128,50 @@ TEST_F(Perfis, ExportThenImportUnderAnotherNameGivesTheSameOptions) {
     std::filesystem::remove(path);
 }
 
-TEST_F(Perfis, ProfileHotKeyIsKeptForThisCopyUnlessAnotherHotKeyHasIt) {
+TEST_F(Perfis, ProfileHotKeyFollowsTheHotKeyRuleAndIsKeptForThisCopyUnlessAnotherHotKeyHasIt) {
     SaveProfile(p.registry, "Pesca", TOptionControls());
     SaveProfile(p.registry, "Outro", TOptionControls());
     SetProfileHotKey(p.registry, false, 2, 0x74); // "Outro" has F5
+    // The other copy runs, with Ctrl+K for its left run and F4 for its "Outro".
+    p.claims.held.insert(kSlotClaimNames[1]);
+    p.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 2", "HKLeft", 0x4000 | 'K');
+    SetProfileHotKey(p.registry, true, 2, 0x73);
     dialog.FormCreate();
     Select("Pesca");
+    const char* const inUse = "Tecla de atalho já está sendo utilizado em outro clique!!!";
     const struct {
         std::uint16_t key;
         THKModifiers modifiers;
         TShortCut stored;
-        const char* message;
+        std::vector<std::string> told;
     } edits[] = {
-        {0x75, {}, 0x75, nullptr},                                                      // F6
-        {0x77, {}, 0x75, "Tecla de atalho já está sendo utilizado em outro clique!!!"}, // F8, the left run's
-        {0x74, {}, 0x75, "Tecla de atalho já está sendo utilizado em outro clique!!!"}, // "Outro"'s
-        {0x41,
-         {},
+        {0x75, {}, 0x75, {}},      // F6
+        {0x77, {}, 0x75, {inUse}}, // F8, the left run's
+        {0x74, {}, 0x75, {inUse}}, // "Outro"'s
+        {0x76,
+         {THKModifier::hkShift, THKModifier::hkCtrl},
          0x75,
-         "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!"},
-        {0x76, {THKModifier::hkShift}, 0x2076, nullptr},
+         {"As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem ser "
+          "combinados "
+          "com Ctrl, Shift ou Alt !!!"}},
+        {'K', {THKModifier::hkCtrl}, 0x75, {"A tecla Ctrl+K já é usada pela outra cópia do Tapwick."}},
+        {0x73, {}, 0x75, {"A tecla F4 já é usada pela outra cópia do Tapwick."}},
+        {0, {THKModifier::hkCtrl}, 0x75, {}}, // the chord still being pressed
+        {'A',
+         {},
+         'A',
+         {"A tecla A sem Ctrl, Shift ou Alt deixará de funcionar nos outros programas enquanto o Tapwick "
+          "estiver aberto."}},
+        {0x05, {THKModifier::hkShift}, 0x2005, {}}, // Shift and side button 1
     };
     for (const auto& e : edits) {
         p.dialogs.shown.clear();
         dialog.hokPerfil.UserEdit(e.key, e.modifiers);
         EXPECT_EQ(ProfileHotKey(p.registry, false, 1), e.stored) << e.key;
-        EXPECT_EQ(p.dialogs.Messages(),
-                  e.message ? std::vector<std::string>{e.message} : std::vector<std::string>{});
+        EXPECT_EQ(p.dialogs.Messages(), e.told) << e.key;
     }
     EXPECT_EQ(ProfileHotKey(p.registry, true, 1), 0);
+    EXPECT_EQ(dialog.hokPerfil.OwnName(dialog.hokPerfil.HotKey()), "Shift+Botão lateral 1");
 }
 
 } // namespace

@@ -120,6 +120,7 @@ TEST_F(Profiles, ProfileHotKeyAppliesItsProfileWithoutStartingARunAndOneEqualToA
     SetProfileHotKey(m.registry, false, 2, 0x75); // F6 for "Lento"
     SetProfileHotKey(m.registry, false, 1, 119);  // F8, the left run's
     SetProfileHotKey(m.registry, true, 1, 0x74);  // the other copy's: not this one's
+    m.registry.PutDword(HKCU, kSlot1Key, "HotKeyAnyModifiers", 1);
     m.Create();
     EXPECT_EQ(m.dialogs.Messages(), (std::vector<std::string>{"Erro criar tecla de atalho F8"}));
     ASSERT_TRUE(m.hotkeys.Find(0, 0x75));
@@ -127,12 +128,16 @@ TEST_F(Profiles, ProfileHotKeyAppliesItsProfileWithoutStartingARunAndOneEqualToA
     EXPECT_EQ(m.hotkeys.Find(0, 119)->id, 1);
     EXPECT_FALSE(m.hotkeys.Find(0, 0x74));
 
-    form.WMHotKey(102);
+    // Its chords apply it too, as those of the run hotkeys start their runs.
+    ASSERT_TRUE(m.hotkeys.Find(ModFlag::Alt, 0x75));
+    form.WMHotKey(static_cast<std::uint32_t>(m.hotkeys.Find(ModFlag::Alt, 0x75)->id));
     EXPECT_EQ(Stored("ActiveProfile"), "Lento");
     EXPECT_FALSE(Running());
 
+    // Given back with the others, even once its profile is gone from the library.
+    DeleteProfile(m.registry, 2);
     form.FormDestroy();
-    EXPECT_FALSE(m.hotkeys.Find(0, 0x75));
+    EXPECT_TRUE(m.hotkeys.registered.empty());
 }
 
 } // namespace
