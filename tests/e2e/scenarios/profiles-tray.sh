@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tray icon's menu leads with "Perfis" when profiles exist: its submenu lists them by name ("Lento",
-# then "Pesca"), and choosing one applies it: its TypeInterval and ActiveProfile are stored.
+# then "Pesca"), and choosing one applies it: its TypeInterval and ActiveProfile are stored. A profile's
+# hotkey applies it too, on a mouse button as on a key: side button 1 for "Pesca", Ctrl+K for "Lento".
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -12,6 +13,8 @@ e2e_reg_add "$PROFILES\\2" Name REG_SZ Lento
 e2e_reg_add "$PROFILES\\2" TypeInterval REG_DWORD 3
 e2e_reg_add "$PROFILES\\2" DelaySecs REG_SZ 500
 e2e_reg_add "$PROFILES\\2" ProfileVersion REG_DWORD 1
+e2e_reg_add "$OPTIONS_KEY\\ProfileKeys" 1 REG_DWORD 5      # side button 1
+e2e_reg_add "$OPTIONS_KEY\\ProfileKeys" 2 REG_DWORD 0x404B # Ctrl+K
 
 stored() { e2e_reg_values "$OPTIONS_KEY" | awk -v n="$1" '$1 == n {$1 = ""; $2 = ""; sub(/^ +/, ""); print}'; }
 # The popup menus of Tapwick's process: its visible windows without a title, the first one opened first.
@@ -50,4 +53,12 @@ e2e_wait 10 applied Pesca 0x1 || fail "the submenu's second item stored \"$(stor
 choose_profile 1
 e2e_wait 10 applied Lento 0x3 || fail "the submenu's first item stored \"$(stored ActiveProfile)\", TypeInterval $(stored TypeInterval)"
 [ "$(stored DelaySecs)" = 500 ] || fail "\"Lento\" stored DelaySecs \"$(stored DelaySecs)\", expected 500"
+
+# The hotkeys reach Tapwick over a Wine window: the tray's, away from the icon.
+read -r x y w h < <(e2e_geometry "$tray")
+e2e_pointer_to $((x + w - 5)) $((y + h / 2))
+xdotool click 8
+e2e_wait 10 applied Pesca 0x1 || fail "side button 1 stored \"$(stored ActiveProfile)\", TypeInterval $(stored TypeInterval)"
+e2e_key ctrl+k
+e2e_wait 10 applied Lento 0x3 || fail "Ctrl+K stored \"$(stored ActiveProfile)\", TypeInterval $(stored TypeInterval)"
 pass
