@@ -78,7 +78,7 @@ bool TfrmConfiguracoes::IntervalAccepted() {
 }
 
 void TfrmConfiguracoes::bbtConfirmaClick() {
-    if (!IntervalAccepted() || !HotKeysFreeOfOtherCopy())
+    if (!IntervalAccepted() || !HotKeysFreeOfOtherCopy() || !HotKeysFreeOfProfiles())
         return;
     std::exception_ptr entryFailure;
     try {

@@ -43,6 +43,8 @@ private:
     bool IntervalAccepted();
     // False (after telling the user and moving the focus) when a hotkey is one the other copy holds.
     bool HotKeysFreeOfOtherCopy();
+    // False (after telling the user and moving the focus) when a hotkey is one of this copy's profiles'.
+    bool HotKeysFreeOfProfiles();
     void CloseDialog();
     // The plain message box with the error's own text.
     void ShowMessageOf(const std::exception_ptr& failure);
