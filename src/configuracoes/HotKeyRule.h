@@ -15,7 +15,7 @@
                                                    TShortCut fallback, IDialogs& dialogs);
 
 // Checks `field` of `edited` after a user edit. The other hotkeys are those of `others` (the same set,
-// unless the field is edited apart from them); a refused value is told and replaced by the
-// one of `opened`, which is what the field held when its dialog opened.
+// unless the field is edited apart from them); a refused value is told and replaced by the one of
+// `opened`, which is what the field held when its dialog opened.
 void CheckHotKey(THotKey TOptionControls::*field, TOptionControls& edited, const TOptionControls& others,
                  const TOptionControls& opened, IDialogs& dialogs);
