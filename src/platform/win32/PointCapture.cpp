@@ -256,7 +256,10 @@ void PointCapture::Show() {
 }
 
 std::optional<TPoint> PointCapture::Run(MessageLoop& loop) {
-    if (!loop.RunUntil([&] { return layer_->Done(); }))
-        return std::nullopt;
-    return layer_->Picked();
+    const bool ended = loop.RunUntil([&] { return layer_->Done(); });
+    const std::optional<TPoint> picked = ended ? layer_->Picked() : std::nullopt;
+    // Gone before the caller shows its windows again: a layer that outlives their return makes the
+    // system re-activate them once more when it goes.
+    layer_.reset();
+    return picked;
 }

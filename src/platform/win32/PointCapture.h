@@ -29,6 +29,7 @@ public:
     void Show();
     // Runs until the user picks a point (a left click, or Enter) or cancels (Esc, a right click),
     // dispatching the program's other messages meanwhile; nothing when the program is asked to end.
+    // The layer is gone when it returns. Once only.
     [[nodiscard]] std::optional<TPoint> Run(MessageLoop& loop);
 
 private:

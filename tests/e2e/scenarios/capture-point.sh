@@ -24,7 +24,7 @@ capture() {
     e2e_wait 10 layer_shown || fail "no capture layer after \"Capturar\"; $(e2e_scene "$TAPWICK_PID")"
     e2e_wait 10 dialogs_hidden || fail "the dialogs stay shown under the capture layer"
     xdotool "$@"
-    more=$(e2e_wait_window "Mais opções" "$TAPWICK_PID") || fail "\"Mais opções\" did not come back after: $*"
+    more=$(e2e_wait_window "Mais opções" "$TAPWICK_PID") || fail "\"Mais opções\" did not come back after: $*; $(e2e_scene "$TAPWICK_PID")"
     ! layer_shown || fail "the capture layer stayed after: $*"
     e2e_window_of "Configurações" "$TAPWICK_PID" >/dev/null || fail "the settings dialog did not come back"
 }
