@@ -1,9 +1,35 @@
 #include "settings/ProfileKeys.h"
 
+#include "settings/HotKeyOptions.h"
+#include "settings/LoadOptions.h"
 #include "settings/OptionsKey.h"
 #include "settings/ProfileStore.h"
 #include "settings/Registry.h"
+#include "settings/SaveOptions.h"
+#include "settings/SecondSlotShift.h"
 #include "settings/ShortCutKeys.h"
+
+#include <exception>
+
+namespace {
+// A second copy with no key of its own runs on the first copy's options, its hotkeys shifted; the key
+// its profile hotkeys make would have it start on the defaults from then on. So those options go into
+// its key first, as it registers them.
+void KeepBorrowedOptions(IRegistryStore& store) {
+    TRegistry registry(store);
+    if (registry.KeyExists(OptionsKeyPath(true)))
+        return;
+    TOptionControls options;
+    (void)LoadOptions(store, options,
+                      true); // a value that cannot be read keeps its default, as it does there
+    for (const HotKeyOption& option : kHotKeyOptions) {
+        THotKey& field = options.*option.field;
+        if (field.HotKey() != 0)
+            field.SetHotKey(SecondSlotShortCut(field.HotKey()));
+    }
+    SaveOptions(store, options, true);
+}
+} // namespace
 
 std::string ProfileKeysPath(bool secondInstance) {
     return OptionsKeyPath(secondInstance) + "\\ProfileKeys";
@@ -31,6 +57,8 @@ void SetProfileHotKey(IRegistryStore& store, bool secondInstance, int number, TS
             registry.DeleteValue(name);
         return;
     }
+    if (secondInstance)
+        KeepBorrowedOptions(store);
     registry.OpenKey(ProfileKeysPath(secondInstance), true);
     registry.WriteInteger(name, key);
 }

@@ -46,8 +46,15 @@ std::string FakeRegistry::KeyId(RegRoot root, const std::string& path) {
     return Upper((root == RegRoot::CurrentUser ? "HKCU\\" : "HKLM\\") + p);
 }
 
+FakeRegistry::Key& FakeRegistry::MakeKey(const std::string& id) {
+    // As the system's, it makes the keys above that are missing.
+    for (std::size_t end = id.find('\\', 5); end != std::string::npos; end = id.find('\\', end + 1))
+        keys[id.substr(0, end)];
+    return keys[id];
+}
+
 void FakeRegistry::Put(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
-    Key& k = keys[KeyId(root, path)];
+    Key& k = MakeKey(KeyId(root, path));
     k.values[Upper(name)] = std::move(value);
     k.names[Upper(name)] = name;
 }
@@ -101,7 +108,7 @@ RegOpened FakeRegistry::CreateKey(RegRoot root, const std::string& path, std::ui
     const std::string id = KeyId(root, path);
     if (Refused(root, id, access))
         return {RegKey::None, RegStatus::AccessDenied};
-    keys[id];
+    MakeKey(id);
     return Hand(id, access);
 }
 

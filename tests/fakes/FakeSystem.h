@@ -88,6 +88,8 @@ public:
     int OpenHandles() const { return static_cast<int>(open_.size()); }
 
 private:
+    // The key of that id, made with every key above it that is missing.
+    Key& MakeKey(const std::string& id);
     Key* Resolve(RegKey key, bool forWrite);
     bool Refused(RegRoot root, const std::string& id, std::uint32_t access) const;
     RegOpened Hand(const std::string& id, std::uint32_t access);

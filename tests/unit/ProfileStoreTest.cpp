@@ -3,6 +3,7 @@
 #include "fakes/FakeSystem.h"
 #include "fakes/RegistryNames.h"
 #include "settings/ApplyProfile.h"
+#include "settings/LoadOptions.h"
 #include "settings/ProfileKeys.h"
 #include "settings/ProfileName.h"
 #include "settings/SaveOptions.h"
@@ -219,6 +220,30 @@ TEST_F(Library, RenamingTheActiveProfileRenamesItInEachCopyThatHasIt) {
     RenameProfile(store, profile.number, "Pesca 2");
     EXPECT_EQ(ActiveProfile(store, false), "Pesca 2");
     EXPECT_EQ(ActiveProfile(store, true), "Outro");
+}
+
+TEST_F(Library, ASecondCopyOnTheFirstCopysOptionsStartsOnThemStillOnceItHasAProfileHotKey) {
+    store.PutDword(HKCU, kSlot1Key, "HKLeft", 0x74);    // F5
+    store.PutDword(HKCU, kSlot1Key, "HKRight", 0x4075); // Ctrl+F6
+    store.PutDword(HKCU, kSlot1Key, "TypeInterval", IntervalMode::Fast);
+    const ProfileEntry profile = Saved("Pesca", TOptionControls());
+    TOptionControls borrowed;
+    ASSERT_TRUE(LoadOptions(store, borrowed, true).borrowedFirstSlot);
+
+    SetProfileHotKey(store, true, profile.number, 0x76);
+    TOptionControls own;
+    EXPECT_FALSE(LoadOptions(store, own, true).borrowedFirstSlot);
+    // The hotkeys as the second copy registered them, on other modifiers than the first copy's.
+    EXPECT_EQ((std::vector<TShortCut>{own.hokLeft.HotKey(), own.hokRight.HotKey(), own.hokCancel.HotKey()}),
+              (std::vector<TShortCut>{0x2074, 0x2075, 0x2079}));
+    EXPECT_EQ(own.RadioGroup1.ItemIndex(), IntervalMode::Fast);
+    EXPECT_EQ(ProfileHotKey(store, true, profile.number), 0x76);
+
+    // Its own key now: the first copy's options no longer go there.
+    store.PutDword(HKCU, kSlot1Key, "TypeInterval", IntervalMode::Hold);
+    SetProfileHotKey(store, true, profile.number, 0x77);
+    (void)LoadOptions(store, own, true);
+    EXPECT_EQ(own.RadioGroup1.ItemIndex(), IntervalMode::Fast);
 }
 
 } // namespace
