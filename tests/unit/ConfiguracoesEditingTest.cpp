@@ -77,9 +77,10 @@ TEST_F(ConfiguracoesEditing, PastedTextThatIsNoNumberRaisesTheConversionError) {
 TEST_F(ConfiguracoesEditing, NumberFieldsTakeOnlyDigitsAndGetZeroWhenLeftEmpty) {
     for (EditField f : kNumberFields) {
         TEdit& field = d.*f;
-        for (char key : {'0', '5', '9', '\b'})
+        // Backspace and the characters of Ctrl+A, C, V, X and Z edit the field: the filter passes them.
+        for (char key : {'0', '5', '9', '\b', '\x01', '\x03', '\x16', '\x18', '\x1A'})
             EXPECT_EQ(field.KeyPress(key), key);
-        for (char key : {'a', '-', '+', ' ', '.', ',', '/', ':', '\x16'})
+        for (char key : {'a', '-', '+', ' ', '.', ',', '/', ':', '\x7F'})
             EXPECT_EQ(field.KeyPress(key), 0) << int(key);
 
         field.SetText("7");

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr WPARAM kCtrlA = 0x01; // the character of Ctrl+A, which not every edit takes as "select all"
 constexpr WPARAM kCtrlV = 0x16; // the character of Ctrl+V, which the edit turns into WM_PASTE
 
 // The model's filter works on characters of the system's code page.
@@ -62,6 +63,10 @@ LRESULT CALLBACK EditBinding::FieldProc(HWND window, UINT message, WPARAM wParam
         // The paste, not a typed character for the key filter to refuse: its text is filtered instead.
         if (wParam == kCtrlV)
             return SendMessageW(window, WM_PASTE, 0, 0);
+        if (wParam == kCtrlA) {
+            SendMessageW(window, EM_SETSEL, 0, -1);
+            return 0;
+        }
         WPARAM passed = 0;
         Guarded(binding.Dialogs(), [&] { passed = binding.FilterChar(wParam); });
         return passed ? DefSubclassProc(window, message, passed, lParam) : 0;
