@@ -156,7 +156,9 @@ public:
     THKModifiers Modifiers() const { return modifiers_; }
     void SetModifiers(THKModifiers modifiers);
 
-    // A user edit of the field: the key and modifiers the user entered. Raises OnChange.
+    // A user edit of the field: the key and modifiers the user entered. Raises OnChange. A modifier
+    // alone (no key) is the user on the way to a chord, or passing through with Shift+Tab: the field
+    // keeps its value and raises nothing. No key and no modifier clears it.
     void UserEdit(std::uint16_t key, THKModifiers modifiers);
     std::uint16_t Key() const { return key_; }
     TNotifyEvent OnChange;

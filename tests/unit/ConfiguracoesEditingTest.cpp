@@ -183,10 +183,7 @@ TEST_F(ConfiguracoesEditing, HotKeyFieldsAcceptOnlyF1ToF12WithAtMostOneModifier)
         {"Shift+F5", F5, {THKModifier::hkShift}, true, Shift | F5},
         {"Ctrl+F11", F11, {THKModifier::hkCtrl}, true, Ctrl | F11},
         {"cleared", 0, {}, true, 0},
-        {"Shift held, no key yet", 0, {THKModifier::hkShift}, true, Shift},
-        {"Ctrl held, no key yet", 0, {THKModifier::hkCtrl}, true, Ctrl},
         {"Ctrl+Shift+F5", F5, {THKModifier::hkCtrl, THKModifier::hkShift}, false, 0},
-        {"Ctrl+Alt held", 0, {THKModifier::hkCtrl, THKModifier::hkAlt}, false, 0},
         {"letter A", 'A', {}, false, 0},
         {"F13", F13, {}, false, 0},
         {"Shift+F13", F13, {THKModifier::hkShift}, false, 0},
@@ -199,6 +196,24 @@ TEST_F(ConfiguracoesEditing, HotKeyFieldsAcceptOnlyF1ToF12WithAtMostOneModifier)
         EXPECT_EQ(d.hokLeft.HotKey(), c.accepted ? c.value : Shift | F2);
         EXPECT_EQ(Messages(), c.accepted ? std::vector<std::string>{} : std::vector<std::string>{refused});
     }
+}
+
+// Shift+Tab out of a field, or a modifier pressed and let go on its own, is no value: every field keeps
+// the one it had, with no message and no change event.
+TEST_F(ConfiguracoesEditing, AModifierAloneLeavesAHotKeyFieldAsItWas) {
+    d.hokLeft.UserEdit(F11, {THKModifier::hkCtrl});
+    int changes = 0;
+    for (THotKey* field : {&d.hokLeft, &d.hokRight, &d.hokCancel}) {
+        const TShortCut before = field->HotKey();
+        field->OnChange = [&changes] { ++changes; };
+        for (THKModifiers alone : {THKModifiers{THKModifier::hkShift}, THKModifiers{THKModifier::hkCtrl},
+                                   THKModifiers{THKModifier::hkCtrl, THKModifier::hkAlt}})
+            field->UserEdit(0, alone);
+        EXPECT_EQ(field->HotKey(), before);
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(d.hokLeft.HotKey(), Ctrl | F11);
 }
 
 TEST_F(ConfiguracoesEditing, AShortcutAlreadyInAnotherFieldGoesBackToTheMainWindowsValue) {

@@ -4,6 +4,8 @@
 #include "platform/win32/EditPaste.h"
 #include "platform/win32/Text.h"
 
+#include <utility>
+
 namespace {
 
 constexpr WPARAM kCtrlA = 0x01; // the character of Ctrl+A, which not every edit takes as "select all"
@@ -134,6 +136,34 @@ void HotKeyBinding::CreateWindows(HWND parent) {
     // No combination is rewritten: the field reports what the user typed, chords and letters included,
     // and the dialog's check decides what it accepts.
     SendMessageW(field, HKM_SETRULES, 0, 0);
+    SetWindowSubclass(field, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK HotKeyBinding::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self) {
+    auto& binding = *reinterpret_cast<HotKeyBinding*>(self);
+    switch (message) {
+    case WM_KEYDOWN: {
+        const bool clearing = wParam == VK_BACK || wParam == VK_DELETE;
+        const bool outer = std::exchange(binding.clearing_, clearing);
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        binding.clearing_ = outer;
+        return result;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_KILLFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const bool modifierUp = wParam == VK_SHIFT || wParam == VK_CONTROL || wParam == VK_MENU;
+        if (message == WM_KILLFOCUS || modifierUp)
+            Guarded(binding.Dialogs(), [&] { binding.Refresh(); });
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, FieldProc, id);
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 void HotKeyBinding::MirrorValue() {
@@ -154,5 +184,7 @@ void HotKeyBinding::Command(HWND from, UINT code) {
     if (code != EN_CHANGE || Mirroring())
         return;
     const auto value = static_cast<WORD>(SendMessageW(from, HKM_GETHOTKEY, 0, 0));
+    if (value == 0 && !clearing_)
+        return;
     model_.UserEdit(LOBYTE(value), ModifiersOf(HIBYTE(value)));
 }

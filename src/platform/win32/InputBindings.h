@@ -27,8 +27,10 @@ private:
     TEdit& model_;
 };
 
-// A hotkey field (msctls_hotkey32). Two or three modifiers together are replaced by none; each user edit
-// goes to the model, which raises OnChange; a program write shows the model's key and raises nothing.
+// A hotkey field (msctls_hotkey32). Each user edit goes to the model, which raises OnChange; a program
+// write shows the model's key and raises nothing. The field reads empty while a modifier alone is held
+// (under Wine) and after one is let go: only Backspace or Delete makes that a clearing, and the field
+// shows the model's value again once the modifier is up or the focus has left.
 class HotKeyBinding : public ControlBinding {
 public:
     HotKeyBinding(const ControlDesc& desc, IDialogs& dialogs);
@@ -40,5 +42,9 @@ protected:
     void MirrorValue() override;
 
 private:
+    static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+
     THotKey& model_;
+    bool clearing_ = false; // Backspace or Delete is going down
 };
