@@ -55,12 +55,14 @@ FormLayout TfrmConfiguracoes::Layout() {
     add.AddLabel(Label3, "Label3", "GroupBox3", {400, 35, 76, 13});
 
     add.AddGroupBox("GroupBox4", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", {16, 24, 75, 25}, Tr(Txt::ConfirmButton),
-            &bbtConfirma)
-        .Glyph = "BTNCONFIRMA";
-    add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25}, Tr(Txt::CancelButton),
-            &bbtCancela)
-        .Glyph = "BTNCANCELA";
+    ControlDesc& confirma = add.Add(ControlKind::BitButton, "bbtConfirma", "GroupBox4", {16, 24, 75, 25},
+                                    Tr(Txt::ConfirmButton), &bbtConfirma);
+    confirma.Glyph = "BTNCONFIRMA";
+    confirma.Default = true;
+    ControlDesc& cancela = add.Add(ControlKind::BitButton, "bbtCancela", "GroupBox4", {104, 24, 75, 25},
+                                   Tr(Txt::CancelButton), &bbtCancela);
+    cancela.Glyph = "BTNCANCELA";
+    cancela.Cancel = true;
     // At the box's right end, the dialog's width less the border, the box's margin and the button.
     add.Add(ControlKind::BitButton, "bbtMaisOpcoes", "GroupBox4", {540, 24, 75, 25},
             Tr(Txt::MoreOptionsButton), &bbtMaisOpcoes);

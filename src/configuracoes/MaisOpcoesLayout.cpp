@@ -69,8 +69,10 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK);
+    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK)
+        .Default = true;
     add.Add(ControlKind::BitButton, "bbtCancelar", "GroupBox3", {104, 24, 75, 25}, Tr(Txt::CancelarButton),
-            &bbtCancelar);
+            &bbtCancelar)
+        .Cancel = true;
     return layout;
 }

@@ -58,6 +58,8 @@ struct ControlDesc {
     std::string Hint;             // shown on hover when not empty
     std::string Glyph;            // resource name of a button picture
     std::vector<TColumn> Columns; // a report list's, left to right
+    bool Default = false;         // a button that Enter presses, drawn as the default button
+    bool Cancel = false;          // a button that Esc presses
     TControl* Model = nullptr;
 };
 

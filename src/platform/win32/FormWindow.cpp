@@ -2,6 +2,7 @@
 
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "platform/win32/DialogKeys.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
 #include "platform/win32/Text.h"
@@ -234,11 +235,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Guarded(dialogs_, [&] { binding->Command(child, HIWORD(wParam)); });
             return 0;
         }
-        if (!child && LOWORD(wParam) == IDOK) { // Enter, sent by the keyboard handling of the message loop
-            if (ControlBinding* focused = BindingOf(GetFocus()))
-                focused->Press();
+        // Enter and Esc, sent by the keyboard handling of the message loop.
+        bool pressed = false;
+        if (!child)
+            Guarded(dialogs_,
+                    [&] { pressed = PressForDialogKey(LOWORD(wParam), BindingOf(GetFocus()), bindings_); });
+        if (pressed)
             return 0;
-        }
         break;
     }
     case WM_NOTIFY: {
