@@ -60,6 +60,7 @@ struct ControlDesc {
     std::vector<TColumn> Columns; // a report list's, left to right
     bool Default = false;         // a button that Enter presses, drawn as the default button
     bool Cancel = false;          // a button that Esc presses
+    std::string AccessibleName;   // what a screen reader calls a field without a label of its own
     TControl* Model = nullptr;
 };
 

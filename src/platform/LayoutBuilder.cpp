@@ -8,6 +8,13 @@ bool TakesFocus(ControlKind kind) {
 }
 } // namespace
 
+std::string Unpadded(const std::string& caption) {
+    const auto first = caption.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
 ControlDesc& LayoutBuilder::Add(ControlKind kind, std::string name, std::string parent, TBounds box,
                                 std::string caption, TControl* model) {
     ControlDesc& desc = AddShown(kind, std::move(name), std::move(parent), box, model);
@@ -26,9 +33,10 @@ ControlDesc& LayoutBuilder::AddLabel(TLabel& label, std::string name, std::strin
     return Add(ControlKind::Label, std::move(name), std::move(parent), box, label.Caption(), &label);
 }
 
-ControlDesc& LayoutBuilder::AddGroupBox(std::string name, std::string parent, TBounds box, std::string caption,
-                                        TAlign align) {
-    ControlDesc& desc = Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption));
+ControlDesc& LayoutBuilder::AddGroupBox(std::string name, std::string parent, TBounds box,
+                                        std::string caption, TAlign align) {
+    ControlDesc& desc =
+        Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption));
     desc.Align = align;
     return desc;
 }

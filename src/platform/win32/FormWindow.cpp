@@ -125,6 +125,14 @@ void FormWindow::BuildControls() {
     // Now that each control knows its font, room for words longer than their place.
     ArrangeControls();
     AddHints();
+    NameFields();
+}
+
+void FormWindow::NameFields() {
+    const std::vector<std::string> names = AccessibleNames(layout_);
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i] && !names[i].empty() && !bindings_[i]->Windows().empty())
+            names_.Set(bindings_[i]->Windows().front(), names[i]);
 }
 
 void FormWindow::AddHints() {
@@ -295,6 +303,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnClose();
         return 0;
     case WM_DESTROY:
+        names_.Clear();
         if (attached_)
             Guarded(dialogs_, [&] { form_.FormDestroy(); });
         return 0;
@@ -403,12 +412,14 @@ void FormWindow::Retext() {
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         layout_.Controls[i].Caption = fresh.Controls[i].Caption;
         layout_.Controls[i].Hint = fresh.Controls[i].Hint;
+        layout_.Controls[i].AccessibleName = fresh.Controls[i].AccessibleName;
         if (bindings_[i])
             bindings_[i]->SetTexts(layout_.Controls[i]);
     }
     ArrangeControls();
     hints_.Remove();
     AddHints();
+    NameFields();
 }
 
 void FormWindow::Close() {

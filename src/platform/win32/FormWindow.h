@@ -4,6 +4,7 @@
 // form first.
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/win32/AccessibleAnnotations.h"
 #include "platform/win32/ControlBindings.h"
 #include "platform/win32/FormFonts.h"
 #include "platform/win32/FormHints.h"
@@ -67,6 +68,7 @@ private:
     void ChangeDpi(int dpi, const RECT& suggested);
     void ArrangeControls();
     void AddHints();
+    void NameFields();
     void PaintBackground(HDC dc);
     void RestoreFocus();
     ControlBinding* BindingOf(HWND child) const;
@@ -83,6 +85,7 @@ private:
     FormFonts fonts_;
     std::map<COLORREF, OwnedBrush> brushes_;
     FormHints hints_;
+    AccessibleAnnotations names_;
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;
     UINT taskbarCreated_ = 0;
