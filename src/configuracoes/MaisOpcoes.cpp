@@ -3,17 +3,14 @@
 #include "configuracoes/HotKeyRule.h"
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
+#include "settings/OptionRows.h"
 #include "settings/Texts.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
 void CopyMaisOpcoes(const TOptionControls& from, TOptionControls& to) {
     for (const OptionRow& row : kOptionRows)
-        if (std::find(std::begin(kMaisOpcoesControls), std::end(kMaisOpcoesControls), row.control) !=
-            std::end(kMaisOpcoesControls))
+        if (row.editedIn == EditedIn::MaisOpcoes)
             CopyOption(row, from, to);
 }
 
@@ -49,9 +46,12 @@ void TfrmMaisOpcoes::FormCreate() {
 void TfrmMaisOpcoes::bbtOKClick() {
     // An empty field is "0". A pasted text that is not a number raises the conversion error here, before
     // anything is handed back, and the dialog stays open; a pasted negative number is taken as "0".
-    for (TEdit* field : {&edtVariarIntervalo, &edtVariarPosicao}) {
-        if (field->Text().empty() || StrToInt(field->Text()) < 0)
-            field->SetText("0");
+    for (const OptionRow& row : kOptionRows) {
+        if (row.editedIn != EditedIn::MaisOpcoes || !row.numberRule)
+            continue;
+        TEdit& field = NumberField(row, *this);
+        if (field.Text().empty() || StrToInt(field.Text()) < 0)
+            field.SetText("0");
     }
     CopyMaisOpcoes(*this, settings_);
     CloseDialog();

@@ -8,19 +8,22 @@ FormLayout TfrmMaisOpcoes::Layout() {
     FormLayout layout;
     layout.Caption = Tr(Txt::MoreOptionsCaption);
     layout.ClientWidth = 401;
-    layout.ClientHeight = 490;
+    layout.ClientHeight = 510;
     layout.MinimizeBox = false;
     LayoutBuilder add(layout);
 
-    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 81}, Tr(Txt::HotKeysGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 101}, Tr(Txt::HotKeysGroup), TAlign::Top);
     add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13}); // right of its field, made before it
     add.Add(ControlKind::HotKey, "hokMiddle", "GroupBox1", {16, 24, 60, 19}, "", &hokMiddle).Hint =
         Tr(Txt::MiddleHotKeyHint);
     add.Add(ControlKind::CheckBox, "ckbSoEnquantoPressionada", "GroupBox1", {16, 52, 369, 17},
             Tr(Txt::WhileHeld), &ckbSoEnquantoPressionada)
         .Hint = Tr(Txt::WhileHeldHint);
+    add.Add(ControlKind::CheckBox, "ckbAtalhosComModificadores", "GroupBox1", {16, 72, 369, 17},
+            Tr(Txt::AnyModifiers), &ckbAtalhosComModificadores)
+        .Hint = Tr(Txt::AnyModifiersHint);
 
-    add.AddGroupBox("GroupBox2", "", {0, 81, 0, 105}, Tr(Txt::ClicksGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox2", "", {0, 101, 0, 105}, Tr(Txt::ClicksGroup), TAlign::Top);
     add.Add(ControlKind::RadioGroup, "rgCliquesPorVez", "GroupBox2", {16, 20, 129, 73},
             Tr(Txt::ClicksEachTime), &rgCliquesPorVez)
         .Hint = Tr(Txt::ClicksEachTimeHint);
@@ -33,7 +36,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Hint = Tr(Txt::VaryPositionHint);
     add.AddLabel(lblPixels, "lblPixels", "GroupBox2", {341, 64, 28, 13});
 
-    add.AddGroupBox("GroupBox4", "", {0, 186, 0, 189}, Tr(Txt::SequenceGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox4", "", {0, 206, 0, 189}, Tr(Txt::SequenceGroup), TAlign::Top);
     add.Add(ControlKind::CheckBox, "ckbSequencia", "GroupBox4", {16, 24, 369, 17}, Tr(Txt::ClickInSequence),
             &ckbSequencia)
         .Hint = Tr(Txt::ClickInSequenceHint);
@@ -69,7 +72,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::BitButton, "bbtAdicionar", "GroupBox4", {292, 152, 93, 25}, Tr(Txt::AddButton),
             &bbtAdicionar);
 
-    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 375, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
+    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 395, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);

@@ -12,6 +12,7 @@ bool IsControlChar(char key) {
 } // namespace
 
 void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
+    field.MaxLength = rule.maxLength;
     const bool signedField = rule.least < 0;
     // Text that is still on its way to a number: nothing to check yet.
     const auto unfinished = [signedField](const std::string& text) {
@@ -41,11 +42,7 @@ void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
 }
 
 void WireNumberFields(TOptionControls& fields, IDialogs& dialogs) {
-    for (const OptionRow& row : kOptionRows) {
-        if (!row.limits)
-            continue;
-        const NumberLimits& limit = *row.limits;
-        WireNumberField(NumberField(row, fields), {limit.maximum, limit.tooLarge, limit.replacement},
-                        dialogs);
-    }
+    for (const OptionRow& row : kOptionRows)
+        if (row.numberRule)
+            WireNumberField(NumberField(row, fields), *row.numberRule, dialogs);
 }

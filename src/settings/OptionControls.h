@@ -23,16 +23,17 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
-    THotKey hokMiddle;                  // shortcut that starts a middle-button run
-    TRadioGroup rgCliquesPorVez;        // full clicks at each event: one, two or three
-    TEdit edtVariarPosicao;             // the click point varies within this many pixels
-    TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
-    TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
-    TCheckBox ckbSequencia;             // a run clicks the points of lvPontos in turn
-    TCheckBox ckbPontosNaJanela;        // the points lie in the client area of the run's window
-    TCheckBox ckbPararNoFim;            // the run stops after the last point rather than starting over
-    TPointList lvPontos;                // the points of a sequence, in order
-    TRadioGroup rgIdioma;               // the language of every text: its items are in Language's order
+    THotKey hokMiddle;                    // shortcut that starts a middle-button run
+    TRadioGroup rgCliquesPorVez;          // full clicks at each event: one, two or three
+    TEdit edtVariarPosicao;               // the click point varies within this many pixels
+    TCheckBox ckbSoEnquantoPressionada;   // a run lasts while its hotkey's key is held
+    TEdit edtVariarIntervalo;             // each click's time varies by up to this many ms either way
+    TCheckBox ckbSequencia;               // a run clicks the points of lvPontos in turn
+    TCheckBox ckbPontosNaJanela;          // the points lie in the client area of the run's window
+    TCheckBox ckbPararNoFim;              // the run stops after the last point rather than starting over
+    TPointList lvPontos;                  // the points of a sequence, in order
+    TRadioGroup rgIdioma;                 // the language of every text: its items are in Language's order
+    TCheckBox ckbAtalhosComModificadores; // a hotkey without a modifier also fires while one is held
 };
 
 // Interval modes: the items of RadioGroup1.

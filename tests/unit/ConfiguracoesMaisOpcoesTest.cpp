@@ -5,6 +5,7 @@
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
 #include "platform/FormGeometry.h"
+#include "settings/OptionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <variant>
 
 using namespace cfg;
 
@@ -177,12 +179,13 @@ TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
         const char* message;
     };
     const char* notAllowed =
-        "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!";
+        "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem "
+        "ser combinados com Ctrl, Shift ou Alt !!!";
     const char* taken = "Tecla de atalho já está sendo utilizado em outro clique!!!";
     const Case cases[] = {
         {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, F5, notAllowed},
-        {'M', {}, F5, notAllowed},
-        {F13, {}, F5, notAllowed},
+        {0x02, {}, F5, notAllowed}, // the right button
+        {0x12, {}, F5, notAllowed}, // Alt alone
         {F11, {}, F5, taken},
         {F9, {}, F5, taken},
         {F8, {}, F8, nullptr},
@@ -257,6 +260,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
         order.push_back(entry.second);
     EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",
                                                "ckbSoEnquantoPressionada",
+                                               "ckbAtalhosComModificadores",
                                                "rgCliquesPorVez",
                                                "edtVariarIntervalo",
                                                "edtVariarPosicao",
@@ -275,8 +279,63 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "rgIdioma",
                                                "bbtOK",
                                                "bbtCancelar"}));
-    EXPECT_EQ(hinted,
-              (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                     "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
-                                     "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
+    EXPECT_EQ(hinted, (std::set<std::string>{
+                          "hokMiddle", "ckbSoEnquantoPressionada", "ckbAtalhosComModificadores",
+                          "rgCliquesPorVez", "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
+                          "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
+}
+
+namespace {
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+const TControl* ControlOf(const OptionRow& row, const TOptionControls& set) {
+    return std::visit([&](auto member) -> const TControl* { return &(set.*member); }, row.control);
+}
+
+int Placements(const FormLayout& layout, const TControl* model) {
+    return static_cast<int>(std::count_if(layout.Controls.begin(), layout.Controls.end(),
+                                          [&](const ControlDesc& c) { return c.Model == model; }));
+}
+
+// A value other than the row's default, written as the program writes it.
+void MoveFromDefault(const OptionRow& row, TOptionControls& set) {
+    std::visit(Overloaded{
+                   [&](TCheckBox TOptionControls::*box) { (set.*box).SetChecked(row.defaultNumber == 0); },
+                   [&](TRadioGroup TOptionControls::*group) {
+                       (set.*group).SetItemIndex(row.defaultNumber == 0 ? 1 : 0);
+                   },
+                   [&](TEdit TOptionControls::*edit) { (set.*edit).SetText("1"); },
+                   [&](THotKey TOptionControls::*field) { (set.*field).SetHotKey(Shift | F1); },
+                   [&](TPointList TOptionControls::*list) {
+                       (set.*list).SetPoints({{5, 6, 2}});
+                   },
+               },
+               row.control);
+}
+
+} // namespace
+
+// Each option's control is placed once, in the layout of the dialog its row names, and OK hands back
+// exactly the options "Mais opções" shows: every other one of its twin set is left behind.
+TEST_F(ConfiguracoesMaisOpcoes, EachOptionIsEditedInTheDialogItsRowNames) {
+    Open();
+    const FormLayout settingsLayout = dialog->Layout();
+    std::vector<bool> shownInMore;
+    OpenMore([&](TfrmMaisOpcoes& m) {
+        const FormLayout moreLayout = m.Layout();
+        for (const OptionRow& row : kOptionRows) {
+            SCOPED_TRACE(row.stored.name ? row.stored.name : "the start-with-Windows box");
+            const int inSettings = Placements(settingsLayout, ControlOf(row, *dialog));
+            const int inMore = Placements(moreLayout, ControlOf(row, m));
+            EXPECT_EQ(inSettings + inMore, 1);
+            EXPECT_EQ(inMore == 1, row.editedIn == EditedIn::MaisOpcoes);
+            shownInMore.push_back(inMore == 1);
+            MoveFromDefault(row, m);
+        }
+        m.bbtOK.Click();
+    });
+    ASSERT_EQ(shownInMore.size(), std::size(kOptionRows));
+    for (std::size_t i = 0; i < shownInMore.size(); ++i)
+        EXPECT_EQ(HoldsDefault(kOptionRows[i], *dialog), !shownInMore[i]) << "row " << i;
 }

@@ -1,10 +1,11 @@
 #include "platform/win32/FormWindow.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FormGeometry.h"
-#include "platform/Platform.h"
 #include "platform/win32/DialogKeys.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
+#include "platform/win32/MakeBinding.h"
 #include "platform/win32/Text.h"
 
 #include <algorithm>

@@ -1,12 +1,15 @@
 #pragma once
 #include "platform/Desktop.h"
 #include "platform/win32/Integrity.h"
+#include "platform/win32/MouseHook.h"
 
 #include <cstdint>
 
 // The pointer, windows and input of the real desktop.
 class Win32Desktop : public IDesktop {
 public:
+    // mouse: the hook of the mouse-button hotkeys, which knows the buttons it kept from the system.
+    explicit Win32Desktop(MouseHook& mouse) : mouse_(mouse) {}
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
@@ -29,5 +32,6 @@ public:
     IntegrityRank CompareIntegrity(WindowHandle window) override;
 
 private:
+    MouseHook& mouse_;
     WindowIntegrity integrity_;
 };
