@@ -20,7 +20,9 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clSystem = 0x80000000;
 constexpr TColor clBtnFace = clSystem | 15;
+constexpr TColor clMenuText = clSystem | 7;
 constexpr TColor clWindowText = clSystem | 8;
+constexpr TColor clBtnText = clSystem | 18;
 constexpr TColor clMenuBar = clSystem | 30;
 constexpr TColor clDefault = 0x1FFFFFFF; // take the parent's
 } // namespace Colors
