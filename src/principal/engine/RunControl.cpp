@@ -110,6 +110,12 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
     // A key let go since the last look ends the run before anything more is pressed.
     if (HeldKeyReleased())
         return RunEnd::KeyReleased;
+    // A release the system refused goes before anything more is pressed.
+    if (OwesRelease()) {
+        PayOwedReleases();
+        if (OwesRelease())
+            return RunEnd::None;
+    }
     const int mode = options_.RadioGroup1.ItemIndex();
     // From the first event of an advanced run on, presses come every advanced period, counted from it.
     if (mode == IntervalMode::Advanced && Timer1.Interval() != TimerInterval(FIntervalMs)) {
@@ -127,7 +133,16 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
             return RunEnd::None;
     }
 
-    ResolveTarget();
+    switch (ResolveTarget()) {
+    case Aim::WindowGone:
+        return RunEnd::WindowClosed;
+    case Aim::Withheld:
+        return RunEnd::None;
+    case Aim::Ready:
+        break;
+    }
+    if (AimsAtPointCapture())
+        return RunEnd::None;
     if (options_.ckbBackgroundWindow.Checked() && FRealInput)
         return RunEnd::BackgroundRefused;
     if (FTargetProtected) {
@@ -141,7 +156,7 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
             Timer2.SetEnabled(true);
         Timer1.SetEnabled(false);
         delivered = PressButton();
-        if (delivered == Delivered::Refused) {
+        if (delivered == Delivered::Refused || delivered == Delivered::Withheld) {
             // Pressed at the next event instead, as if no press had been due.
             Timer2.SetEnabled(false);
             Timer1.SetEnabled(true);
@@ -162,6 +177,9 @@ void ClickRun::EndRun(RunEnd why) {
         break;
     case RunEnd::BackgroundRefused:
         ShowRunMessage(Tr(Txt::BackgroundRefused));
+        break;
+    case RunEnd::WindowClosed:
+        ShowRunMessage(Tr(Txt::PointsWindowClosed));
         break;
     default:
         break;
