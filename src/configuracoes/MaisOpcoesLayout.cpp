@@ -13,9 +13,9 @@ FormLayout TfrmMaisOpcoes::Layout() {
     LayoutBuilder add(layout);
 
     add.AddGroupBox("GroupBox1", "", {0, 0, 0, 101}, Tr(Txt::HotKeysGroup), TAlign::Top);
+    add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13}); // right of its field, made before it
     add.Add(ControlKind::HotKey, "hokMiddle", "GroupBox1", {16, 24, 60, 19}, "", &hokMiddle).Hint =
         Tr(Txt::MiddleHotKeyHint);
-    add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13});
     add.Add(ControlKind::CheckBox, "ckbSoEnquantoPressionada", "GroupBox1", {16, 52, 369, 17},
             Tr(Txt::WhileHeld), &ckbSoEnquantoPressionada)
         .Hint = Tr(Txt::WhileHeldHint);
@@ -52,6 +52,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
                     {Tr(Txt::ColumnY), 52},
                     {Tr(Txt::ColumnClicks), 60}}; // room left for a vertical scroll bar
     list.Hint = Tr(Txt::PointListHint);
+    list.AccessibleName = Unpadded(Tr(Txt::SequenceGroup));
     add.Add(ControlKind::BitButton, "bbtCapturar", "GroupBox4", {209, 68, 75, 25}, Tr(Txt::CaptureButton),
             &bbtCapturar)
         .Hint = Tr(Txt::CaptureHint);
@@ -67,14 +68,19 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::Edit, "edtPontoY", "GroupBox4", {336, 96, 49, 21}, "", &edtPontoY);
     add.AddLabel(lblPontoCliques, "lblPontoCliques", "GroupBox4", {292, 128, 38, 13});
     add.Add(ControlKind::Edit, "edtPontoCliques", "GroupBox4", {336, 124, 49, 21}, "", &edtPontoCliques);
+    // Under the fields it fills: a point typed in rather than picked on the screen.
+    add.Add(ControlKind::BitButton, "bbtAdicionar", "GroupBox4", {292, 152, 93, 25}, Tr(Txt::AddButton),
+            &bbtAdicionar);
 
     add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 395, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK);
+    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK)
+        .Default = true;
     add.Add(ControlKind::BitButton, "bbtCancelar", "GroupBox3", {104, 24, 75, 25}, Tr(Txt::CancelarButton),
-            &bbtCancelar);
+            &bbtCancelar)
+        .Cancel = true;
     add.Add(ControlKind::BitButton, "bbtPerfis", "GroupBox3", {296, 24, 89, 25}, Tr(Txt::ProfilesButton),
             &bbtPerfis);
     return layout;

@@ -29,8 +29,9 @@ FormLayout TfrmNomePerfil::Layout() {
     LayoutBuilder add(layout);
     add.AddLabel(lblNome, "lblNome", "", {12, 12, 228, 13});
     add.Add(ControlKind::Edit, "edtNome", "", {12, 28, 228, 21}, "", &edtNome);
-    add.Add(ControlKind::BitButton, "bbtOK", "", {84, 62, 75, 25}, Tr(Txt::OkButton), &bbtOK);
+    add.Add(ControlKind::BitButton, "bbtOK", "", {84, 62, 75, 25}, Tr(Txt::OkButton), &bbtOK).Default = true;
     add.Add(ControlKind::BitButton, "bbtCancelar", "", {165, 62, 75, 25}, Tr(Txt::CancelarButton),
-            &bbtCancelar);
+            &bbtCancelar)
+        .Cancel = true;
     return layout;
 }

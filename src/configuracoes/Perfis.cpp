@@ -216,8 +216,5 @@ void TfrmPerfis::hokPerfilChange() {
             taken.push_back(other.key);
     if (const std::optional<TShortCut> instead = RuledHotKey(value, taken, stored, platform_.dialogs))
         return hokPerfil.SetHotKey(*instead);
-    // A lone modifier is what the field holds while the user is still pressing the chord.
-    if (value != 0 && (value & 0xFF) == 0)
-        return;
     Told([&] { SetProfileHotKey(platform_.registry, secondInstance_, number, value); });
 }

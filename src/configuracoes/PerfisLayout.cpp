@@ -32,6 +32,7 @@ FormLayout TfrmPerfis::Layout() {
     }
     add.AddLabel(lblAtalho, "lblAtalho", "", {12, 243, 104, 13});
     add.Add(ControlKind::HotKey, "hokPerfil", "", {120, 240, 92, 21}, "", &hokPerfil);
-    add.Add(ControlKind::BitButton, "bbtFechar", "", {220, 240, 105, 25}, Tr(Txt::CloseButton), &bbtFechar);
+    add.Add(ControlKind::BitButton, "bbtFechar", "", {220, 240, 105, 25}, Tr(Txt::CloseButton), &bbtFechar)
+        .Cancel = true;
     return layout;
 }

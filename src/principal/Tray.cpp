@@ -101,9 +101,8 @@ void TfrmPrincipal::WMTrayIcon(std::uint32_t mouseMessage) {
             ApplyProfile(profiles[static_cast<std::size_t>(chosen - TrayMenuItems)]);
         break;
     }
-    case Msg::LButtonDblClk:
-        Window().SetVisible(true);
-        RemoveTrayIcon();
+    case Msg::LButtonDblClk: // as "Restaurar": the window comes to the front with the focus
+        Restaurar1Click();
         break;
     default:
         break;

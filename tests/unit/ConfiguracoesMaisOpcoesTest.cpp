@@ -275,6 +275,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "edtPontoX",
                                                "edtPontoY",
                                                "edtPontoCliques",
+                                               "bbtAdicionar",
                                                "rgIdioma",
                                                "bbtOK",
                                                "bbtCancelar",

@@ -156,7 +156,6 @@ TEST_F(Perfis, ProfileHotKeyFollowsTheHotKeyRuleAndIsKeptForThisCopyUnlessAnothe
           "com Ctrl, Shift ou Alt !!!"}},
         {'K', {THKModifier::hkCtrl}, 0x75, {"A tecla Ctrl+K já é usada pela outra cópia do Tapwick."}},
         {0x73, {}, 0x75, {"A tecla F4 já é usada pela outra cópia do Tapwick."}},
-        {0, {THKModifier::hkCtrl}, 0x75, {}}, // the chord still being pressed
         {'A',
          {},
          'A',
