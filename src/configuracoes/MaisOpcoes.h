@@ -22,7 +22,11 @@ inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMid
                                                         &TOptionControls::ckbPontosNaJanela,
                                                         &TOptionControls::ckbPararNoFim,
                                                         &TOptionControls::lvPontos,
-                                                        &TOptionControls::rgIdioma};
+                                                        &TOptionControls::rgIdioma,
+                                                        &TOptionControls::hokKey,
+                                                        &TOptionControls::edtTecla,
+                                                        &TOptionControls::edtPararDepois,
+                                                        &TOptionControls::edtPararMovimento};
 
 class TfrmMaisOpcoes : public TForm, public TOptionControls {
 public:
@@ -34,6 +38,7 @@ public:
     void FormCreate() override;
 
     TLabel lblMeio, lblVariarIntervalo, lblMs, lblVariarPosicao, lblPixels;
+    TLabel lblKey, lblTecla, lblPararDepois, lblSegundos, lblPararMovimento, lblPixelsMovimento;
     TButton bbtOK, bbtCancelar;
     // The list's buttons, and the fields that edit its selected row.
     TButton bbtCapturar, bbtRemover, bbtSubir, bbtDescer;

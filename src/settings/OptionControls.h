@@ -33,6 +33,10 @@ struct TOptionControls {
     TCheckBox ckbPararNoFim;            // the run stops after the last point rather than starting over
     TPointList lvPontos;                // the points of a sequence, in order
     TRadioGroup rgIdioma;               // the language of every text: its items are in Language's order
+    THotKey hokKey;                     // shortcut that starts a key run
+    TEdit edtTecla;                     // the key a key run presses: its word (settings/PressKey.h) in digits
+    TEdit edtPararDepois;               // a run ends this many seconds after it started; 0: never
+    TEdit edtPararMovimento;            // a run ends once the user moves the pointer farther; 0: never
 };
 
 // Interval modes: the items of RadioGroup1.

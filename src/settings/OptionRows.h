@@ -86,6 +86,10 @@ constexpr OptionRow TextChoiceRow(TRadioGroup TOptionControls::*group, StoredAs 
                                   std::span<const char* const> itemTexts) {
     return {group, stored, 0, "", std::nullopt, std::nullopt, itemTexts};
 }
+// A key word kept as a REG_DWORD, held by an edit as its digits: it is set by pressing the key, never typed.
+constexpr OptionRow KeyWordRow(TEdit TOptionControls::*edit, StoredAs stored) {
+    return {edit, stored, 0, "0", std::nullopt, StoredRange{0, 0xFFFF}};
+}
 constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
@@ -129,6 +133,12 @@ inline constexpr OptionRow kOptionRows[] = {
     InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
     PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
     TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
+    InRange(HotKeyRow(&TOptionControls::hokKey, {"HKKey", 25, 25, true}, 0), {0, 0xFFFF}),
+    KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 26, 26, true}),
+    NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 27, 27, true},
+              {5, 86400, Txt::MaxStopAfter, "86400"}),
+    NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 28, 28, true},
+              {4, 1000, Txt::MaxStopOnMove, "1000"}),
 };
 
 namespace option_rows_detail {

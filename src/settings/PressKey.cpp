@@ -88,7 +88,7 @@ std::string KeyOnlyName(const PressedKey& key, const KeyCharacter& character) {
 } // namespace
 
 PressedKey PressedKeyOf(TShortCut word) {
-    return {static_cast<std::uint8_t>(word & 0xFF), (word & PressKeyBit::Numpad) != 0,
+    return {static_cast<std::uint8_t>(word & 0xFF), (word & ShortCutBit::Numpad) != 0,
             (word & ShortCutBit::Shift) != 0, (word & ShortCutBit::Ctrl) != 0,
             (word & ShortCutBit::Alt) != 0};
 }
@@ -96,7 +96,7 @@ PressedKey PressedKeyOf(TShortCut word) {
 TShortCut PressKeyWord(const PressedKey& key) {
     if (key.code == 0)
         return 0;
-    return static_cast<TShortCut>(key.code | (key.numpad ? PressKeyBit::Numpad : 0) |
+    return static_cast<TShortCut>(key.code | (key.numpad ? ShortCutBit::Numpad : 0) |
                                   (key.shift ? ShortCutBit::Shift : 0) | (key.ctrl ? ShortCutBit::Ctrl : 0) |
                                   (key.alt ? ShortCutBit::Alt : 0));
 }

@@ -23,8 +23,8 @@ TEST(PressKey, TheNameIsTheFieldsAndTheStatusLines) {
         {'A' | ShortCutBit::Ctrl | ShortCutBit::Shift | ShortCutBit::Alt, "Ctrl+Shift+Alt+A",
          "Ctrl+Shift+Alt+A"},
         {VKey::Left, "Seta esquerda", "Left arrow"},
-        {VKey::Left | PressKeyBit::Numpad, "Num 4", "Num 4"},
-        {VKey::Return | PressKeyBit::Numpad, "Num Enter", "Num Enter"},
+        {VKey::Left | ShortCutBit::Numpad, "Num 4", "Num 4"},
+        {VKey::Return | ShortCutBit::Numpad, "Num Enter", "Num Enter"},
         {VKey::Space | ShortCutBit::Shift, "Shift+Espaço", "Shift+Space"},
         {VKey::F1 + 5, "F6", "F6"},
         {VKey::Numpad0 + 7, "Num 7", "Num 7"},
@@ -42,12 +42,12 @@ TEST(PressKey, TheNameIsTheFieldsAndTheStatusLines) {
 }
 
 TEST(PressKey, TheWordKeepsTheKeyTheKeypadAndTheModifiers) {
-    const PressedKey key = PressedKeyOf(VKey::Up | PressKeyBit::Numpad | ShortCutBit::Alt);
+    const PressedKey key = PressedKeyOf(VKey::Up | ShortCutBit::Numpad | ShortCutBit::Alt);
     EXPECT_EQ(key.code, VKey::Up);
     EXPECT_TRUE(key.numpad);
     EXPECT_TRUE(key.alt);
     EXPECT_FALSE(key.ctrl || key.shift);
-    EXPECT_EQ(PressKeyWord(key), VKey::Up | PressKeyBit::Numpad | ShortCutBit::Alt);
+    EXPECT_EQ(PressKeyWord(key), VKey::Up | ShortCutBit::Numpad | ShortCutBit::Alt);
     EXPECT_EQ(PressKeyWord(PressedKeyOf(ShortCutBit::Shift)), 0) << "modifiers without a key are no key";
 }
 
