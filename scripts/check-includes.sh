@@ -2,7 +2,8 @@
 # Folders under src/ depend one way: platform <- settings <- configuracoes <- principal <- app. A file may
 # include headers of its own folder and of the folders to its left (engine/, hotkeys/ and instances/ sit
 # with principal/; platform/win32/ may use platform/). Windows headers belong to platform/win32/ and app/:
-# elsewhere only the C++ library's headers (no ".h") are taken from <>.
+# elsewhere only the C++ library's headers (no ".h") are taken from <>. The click run in principal/engine/
+# knows no window: it includes no header of principal/ outside engine/, nor of configuracoes/.
 # Prints every include that breaks this and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,9 @@ while IFS= read -r file; do
       fi
     elif ! allowed "$mine" "$(rank "$header")"; then
       echo "$file:$line: \"$header\" is not below ${from%/*}/"; bad=1
+    elif [[ $from == principal/engine/* && $header != principal/engine/* &&
+            ( $header == principal/* || $header == configuracoes/* ) ]]; then
+      echo "$file:$line: \"$header\" is a window header, kept out of principal/engine/"; bad=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p;t;s/.*//p' "$file" |
            grep -n . | sed 's/"//g')

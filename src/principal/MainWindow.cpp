@@ -58,10 +58,18 @@ void TfrmPrincipal::bbtSobreClick() {
     platform_.dialogs.ShowMessage(Tr(Txt::About));
 }
 
+void TfrmPrincipal::TellMessage(const std::string& text) {
+    platform_.dialogs.ShowMessage(text);
+}
+
+void TfrmPrincipal::TellError(const std::string& text) {
+    platform_.dialogs.ShowError(text);
+}
+
 // Stop any run first (it releases a held button and reads the window), then give back the hotkeys and
 // the tray icon.
 void TfrmPrincipal::FormDestroy() {
-    SetClickMode("");
+    SetClickMode(RunKind::None);
     SetupHotKeys(false, false);
     RemoveTrayIcon();
 }

@@ -4,13 +4,10 @@
 #include "settings/Texts.h"
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
-    : Timer1(platform.timers), Timer2(platform.timers), Timer3(platform.timers), platform_(platform) {
-    RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
+    : platform_(platform), run_(*this, platform.desktop, platform.random, platform.timers, *this) {
+    RadioGroup1.OnClick = [this] { run_.OptionChanged(); };
     ckbIniciaWindows.OnClick = [this] { ckbIniciaWindowsClick(); };
     rgIdioma.OnClick = [this] { rgIdiomaClick(); };
-    Timer1.OnTimer = [this] { Timer1Timer(); };
-    Timer2.OnTimer = [this] { Timer2Timer(); };
-    Timer3.OnTimer = [this] { Timer3Timer(); };
     bbtConfiguracoes.OnClick = [this] { bbtConfiguracoesClick(); };
     bbtSair.OnClick = [this] { bbtSairClick(); };
     bbtSobre.OnClick = [this] { bbtSobreClick(); };
@@ -30,7 +27,7 @@ void TfrmPrincipal::ShowTexts() {
     Label1.SetCaption(Tr(Txt::LeftClick));
     Label2.SetCaption(Tr(Txt::RightClick));
     Label3.SetCaption(Tr(Txt::StopClicks));
-    lblStatus.SetCaption(RunStatus(FActiveButton));
+    ShowStatus(run_.Kind());
 }
 
 // Everything shown from now on speaks the new language; the window's own words change at once. The
@@ -40,4 +37,8 @@ void TfrmPrincipal::rgIdiomaClick() {
     ShowTexts();
     if (HasWindow())
         Window().Retext();
+}
+
+void TfrmPrincipal::ShowStatus(RunKind kind) {
+    lblStatus.SetCaption(RunStatus(kind));
 }

@@ -31,6 +31,16 @@ void TfrmPrincipal::MinimizeToTray() {
     shell.NotifyIcon(NotifyOp::Add, FTrayData);
 }
 
+bool TfrmPrincipal::Shown() {
+    return Window().Visible();
+}
+
+// The window comes back from the notification area (at the end of a run, with "show when it stops").
+void TfrmPrincipal::ShowFromTray() {
+    RemoveTrayIcon();
+    Window().SetVisible(true);
+}
+
 void TfrmPrincipal::RemoveTrayIcon() {
     FTrayIconWanted = false;
     FTrayData.uFlags = 0;
@@ -39,12 +49,12 @@ void TfrmPrincipal::RemoveTrayIcon() {
 
 // The application icon (taskbar button) changes in every case; the notification area only while the icon
 // is there.
-void TfrmPrincipal::SetTrayIconMode(ClickButton button) {
+void TfrmPrincipal::SetTrayIconMode(RunKind kind) {
     IShell& shell = platform_.shell;
-    const IconResource icon = button == ClickButton::Left     ? IconResource::LeftRun
-                              : button == ClickButton::Right  ? IconResource::RightRun
-                              : button == ClickButton::Middle ? IconResource::MiddleRun
-                                                              : IconResource::Idle;
+    const IconResource icon = kind == RunKind::Left     ? IconResource::LeftRun
+                              : kind == RunKind::Right  ? IconResource::RightRun
+                              : kind == RunKind::Middle ? IconResource::MiddleRun
+                                                        : IconResource::Idle;
     shell.SetApplicationIcon(shell.LoadIcon(icon));
     FTrayData.hIcon = shell.ApplicationIcon();
     shell.NotifyIcon(NotifyOp::Modify, FTrayData);

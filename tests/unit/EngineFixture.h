@@ -11,6 +11,7 @@
 struct Engine {
     FakeMainWindow m;
     TfrmPrincipal& form = *m.form;
+    ClickRun& run = form.Run();
     FakeDesktop& desktop = m.desktop;
     WindowHandle screen = desktop.AddWindow(Window({0, 0, 1920, 1080}));
 
@@ -47,7 +48,7 @@ struct Engine {
     void Stop() { form.WMHotKey(3); }
     void Run(std::int64_t ms) { m.clock.Advance(ms); }
 
-    bool Running() const { return form.Timer1.Enabled() || form.Timer2.Enabled(); }
+    bool Running() const { return run.Timer1.Enabled() || run.Timer2.Enabled(); }
     std::vector<std::string> Messages() const { return m.dialogs.Messages(); }
 
     // "1000 +L 300,200": a left press by system input with the click point (dx, dy) it carried;

@@ -113,7 +113,7 @@ TEST(EngineTiming, LongPeriodsAreComposedWhole) {
         e.Delays(c.hours, "0", "0", "0");
         e.Left();
         e.Run(200);
-        EXPECT_EQ(e.form.Timer1.Interval(), c.interval);
+        EXPECT_EQ(e.run.Timer1.Interval(), c.interval);
         e.Run(c.interval);
         EXPECT_EQ(e.PressTimes(), (Times{200, 200 + std::int64_t{c.interval}}));
         EXPECT_TRUE(e.Messages().empty());
@@ -124,7 +124,7 @@ TEST(EngineTiming, LongPeriodsAreComposedWhole) {
     e.form.ckbReativaClique.SetChecked(true);
     e.Delays("720", "0", "0", "0");
     e.Left();
-    EXPECT_EQ(e.form.Timer2.Interval(), 2'592'000'000u - 500);
+    EXPECT_EQ(e.run.Timer2.Interval(), 2'592'000'000u - 500);
     e.Run(200 + 2'592'000'000 - 500);
     EXPECT_EQ(e.ReleaseTimes(), (Times{2'591'999'700}));
 }
@@ -146,10 +146,10 @@ TEST(EngineRun, AStopEndsTheRunAndBringsBackTheBasePeriod) {
     e.Delays("0", "0", "1", "0");
     e.Left();
     e.Run(300);
-    EXPECT_EQ(e.form.Timer1.Interval(), 1000u);
+    EXPECT_EQ(e.run.Timer1.Interval(), 1000u);
     e.Stop();
     EXPECT_FALSE(e.Running());
-    EXPECT_EQ(e.form.Timer1.Interval(), 200u);
+    EXPECT_EQ(e.run.Timer1.Interval(), 200u);
     EXPECT_EQ(e.form.lblStatus.Caption(), kStopped);
     e.Run(5000);
     EXPECT_EQ(e.PressTimes(), (Times{200}));
@@ -170,14 +170,14 @@ TEST(EngineRun, AStopWhileIdleStillResetsTheRunState) {
     e.Left(); // refused: idle, still hidden, the old status and the advanced interval left as they were
     ASSERT_FALSE(e.Running());
     ASSERT_EQ(e.form.lblStatus.Caption(), kLeftRun);
-    ASSERT_EQ(e.form.Timer1.Interval(), 1000u);
+    ASSERT_EQ(e.run.Timer1.Interval(), 1000u);
     ASSERT_FALSE(e.m.window.visible);
     const auto delivered = e.desktop.log.size();
 
     e.form.ckbExibir.SetChecked(true);
     e.Stop();
     EXPECT_EQ(e.form.lblStatus.Caption(), kStopped);
-    EXPECT_EQ(e.form.Timer1.Interval(), 200u);
+    EXPECT_EQ(e.run.Timer1.Interval(), 200u);
     EXPECT_TRUE(e.m.window.visible);
     EXPECT_FALSE(e.m.shell.trayIconPresent);
     EXPECT_EQ(e.desktop.log.size(), delivered);
@@ -248,7 +248,7 @@ TEST(EngineRun, ARefusedStartLeavesTheRunIdleAndTheRestAsItWas) {
         e.Right();
         EXPECT_EQ(e.Messages(), (std::vector<std::string>{c.message}));
         EXPECT_FALSE(e.Running());
-        EXPECT_EQ(e.form.Timer2.Interval(), 1000u);
+        EXPECT_EQ(e.run.Timer2.Interval(), 1000u);
         EXPECT_EQ(e.form.lblStatus.Caption(), kLeftRun);
         EXPECT_FALSE(e.m.window.visible);
         e.Run(5000);

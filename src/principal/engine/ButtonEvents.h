@@ -1,7 +1,7 @@
 #pragma once
 // A press or a release of a mouse button, as each delivery path spells it.
 #include "platform/Types.h"
-#include "principal/engine/ClickButton.h"
+#include "principal/engine/RunKind.h"
 
 #include <cstdint>
 
@@ -34,12 +34,12 @@ inline constexpr MouseButton MiddleButton{
     {MouseEventFlag::Absolute | MouseEventFlag::MiddleUp, Msg::MButtonUp, MouseKey::MButton, false},
     Msg::MButtonDblClk};
 
-// The events of a run's button; only asked for a run that has one.
-inline const MouseButton& EventsOf(ClickButton button) {
-    switch (button) {
-    case ClickButton::Right:
+// The button a run of that kind clicks; only asked while a run goes on.
+inline const MouseButton& EventsOf(RunKind kind) {
+    switch (kind) {
+    case RunKind::Right:
         return RightButton;
-    case ClickButton::Middle:
+    case RunKind::Middle:
         return MiddleButton;
     default:
         return LeftButton;

@@ -1,119 +1,66 @@
-// The main window's click delivery: the target under the click point, presses and releases, the limit.
-#include "principal/Principal.h"
+// What the click run's events deliver: presses and releases of its button, by the path the target takes,
+// and the pointer around them.
 #include "principal/engine/ButtonEvents.h"
 #include "principal/engine/ClickLimit.h"
+#include "principal/engine/ClickRun.h"
 #include "principal/engine/ClientPoint.h"
 #include "principal/engine/RandomOffset.h"
 
-namespace {
-// A window with any of these takes clicks as system input even when it is in front.
-constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::MinimizeBox | Style::SysMenu;
-} // namespace
-
-void TfrmPrincipal::ResolveTarget() {
-    FListTarget.reset();
-    if (ClicksList()) {
-        ResolveListTarget();
-        return;
-    }
-    IDesktop& desktop = platform_.desktop;
-    // A background run keeps clicking the pixel that lay under the point when it locked, wherever the
-    // window goes. (A window locked before background mode was chosen takes its point at its first use.)
-    if (ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None) {
-        FTargetWnd = FLockedWnd;
-        if (!FLockedPoint)
-            FLockedPoint = ClientPoint(desktop, FLockedWnd, FClickPoint);
-        return;
-    }
-    const WindowHandle window = desktop.WindowFromPoint(FClickPoint);
-    FLockedWnd = window;
-    FLockedPoint.reset();
-    if (ckbBackgroundWindow.Checked())
-        FLockedPoint = ClientPoint(desktop, window, FClickPoint);
-    TakeTarget(window);
-}
-
-// The window clicked at the event under way: whether the system shields it from this program, and the path.
-void TfrmPrincipal::TakeTarget(WindowHandle window) {
-    IDesktop& desktop = platform_.desktop;
-    FTargetWnd = window;
-    const IntegrityRank integrity = desktop.CompareIntegrity(window);
-    FTargetProtected = integrity == IntegrityRank::Higher || integrity == IntegrityRank::AccessDenied;
-    // The style decides only for the foreground window, and reading another process's costs a round trip.
-    FRealInput =
-        desktop.GetForegroundWindow() != window || (desktop.GetWindowStyle(window) & SystemInputStyles) != 0;
-}
-
-// False when the system refused a button message: the target is shielded from this program.
-bool TfrmPrincipal::SendButton(const ButtonEvent& event) {
-    IDesktop& desktop = platform_.desktop;
+bool ClickRun::SendButton(const ButtonEvent& event) {
     const bool offset = FEventOffset != TPoint{};
     if (FRealInput) {
         // The event acts where the pointer is: with the fixed pointer, or to land off the click point, it
         // goes there first.
         const TPoint aim = AimPoint();
         const TPoint at{aim.X + FEventOffset.X, aim.Y + FEventOffset.Y};
-        if (event.press && (ckbFixaPonteiro.Checked() || offset || FListTarget))
-            desktop.SetCursorPos(at.X, at.Y);
-        desktop.MouseEvent(event.inputFlags, at.X, at.Y);
+        if (event.press && (options_.ckbFixaPonteiro.Checked() || offset || FListTarget))
+            desktop_.SetCursorPos(at.X, at.Y);
+        desktop_.MouseEvent(event.inputFlags, at.X, at.Y);
         return true;
     }
     TPoint at = MessagePoint();
     if (offset)
-        at = MovedInsideClient(desktop, FTargetWnd, at, FEventOffset);
-    return desktop.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
+        at = MovedInsideClient(desktop_, FTargetWnd, at, FEventOffset);
+    return desktop_.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
 }
 
-// Button messages carry the target's own client coordinates: the list point's, found with its target, or
-// the locked point in background mode; otherwise the click point as it lies in the target at this moment.
-TPoint TfrmPrincipal::MessagePoint() {
-    if (FListTarget)
-        return FListTarget->client;
-    if (ckbBackgroundWindow.Checked() && FLockedPoint)
-        return *FLockedPoint;
-    return ClientPoint(platform_.desktop, FTargetWnd, FClickPoint);
-}
-
-// A refused press goes no further: it is withheld like any click to a shielded window.
-void TfrmPrincipal::DoClick() {
+// A refused press goes no further: the click is withheld like any click to a shielded window. The last
+// click of the limit, or of a list that stops at its end, ends the run.
+ClickRun::Delivered ClickRun::DoClick() {
     bool pointerPutBack = false;
-    if (FActiveButton != ClickButton::None) {
-        IDesktop& desktop = platform_.desktop;
-        FEventOffset =
-            RandomOffset(platform_.random,
-                         PositionRadius(edtVariarPosicao, [&] { return desktop.MonitorDpi(AimPoint()); }));
-        const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(*this));
+    if (FActiveButton != RunKind::None) {
+        FEventOffset = RandomOffset(random_, PositionRadius(options_.edtVariarPosicao,
+                                                            [&] { return desktop_.MonitorDpi(AimPoint()); }));
+        const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(options_));
         pointerPutBack = PutPointerBack();
         FEventOffset = {};
-        if (!delivered) {
-            WithholdClick();
-            return;
-        }
+        if (!delivered)
+            return Delivered::Refused;
     }
-    const bool listEnded = FListTarget && FSequence.Spend(lvPontos.Points()) && ckbPararNoFim.Checked();
-    if (CountClick(edtLimiteCliques, FClickCount) || listEnded)
-        SetClickMode("");
+    const bool listEnded =
+        FListTarget && FSequence.Spend(options_.lvPontos.Points()) && options_.ckbPararNoFim.Checked();
+    const bool last = CountClick(options_.edtLimiteCliques, FClickCount) || listEnded;
     if (!pointerPutBack)
         FollowPointer();
+    return last ? Delivered::LastOfRun : Delivered::Sent;
 }
 
 // Full clicks at one point, each press and release and each gap 15 ms, well within the double-click
 // time. As the system does with real input for a window whose class asks for double-clicks, the second
 // press goes as the double-click message; the third starts over as a plain press. False when the system
 // refused the first press: nothing more goes.
-bool TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
-    IDesktop& desktop = platform_.desktop;
+bool ClickRun::DeliverClicks(const MouseButton& button, int clicks) {
     const bool doubleClicks =
-        clicks > 1 && !FRealInput && (desktop.GetClassStyle(FTargetWnd) & ClassStyle::DblClks) != 0;
+        clicks > 1 && !FRealInput && (desktop_.GetClassStyle(FTargetWnd) & ClassStyle::DblClks) != 0;
     for (int i = 0; i < clicks; ++i) {
         if (i > 0)
-            desktop.Pause(15);
+            desktop_.Pause(15);
         ButtonEvent press = button.down;
         if (i == 1 && doubleClicks)
             press.message = button.doubleClickMessage;
         if (!SendButton(press) && i == 0)
             return false;
-        desktop.Pause(15);
+        desktop_.Pause(15);
         SendButton(button.up);
     }
     return true;
@@ -124,49 +71,43 @@ bool TfrmPrincipal::DeliverClicks(const MouseButton& button, int clicks) {
 // run's point never wanders. The point is not read again after the move back: the system may still
 // report the pointer where the click took it. True when the pointer went back; false when the user moved
 // it, and the click point follows.
-bool TfrmPrincipal::PutPointerBack() {
+bool ClickRun::PutPointerBack() {
     if (!FRealInput || (FEventOffset == TPoint{} && !FListTarget))
         return false;
-    IDesktop& desktop = platform_.desktop;
     const TPoint aim = AimPoint();
     const TPoint at{aim.X + FEventOffset.X, aim.Y + FEventOffset.Y};
     TPoint now;
-    if (!desktop.GetCursorPos(now) || (now != at && now != FClickPoint))
+    if (!desktop_.GetCursorPos(now) || (now != at && now != FClickPoint))
         return false;
-    desktop.SetCursorPos(FClickPoint.X, FClickPoint.Y);
+    desktop_.SetCursorPos(FClickPoint.X, FClickPoint.Y);
     return true;
 }
 
 // Where the pointer cannot be read the point stays where it was, and no click goes until it can be.
-void TfrmPrincipal::ReadClickPoint() {
+void ClickRun::ReadClickPoint() {
     TPoint at;
-    FPointerLost = !platform_.desktop.GetCursorPos(at);
+    FPointerLost = !desktop_.GetCursorPos(at);
     if (!FPointerLost)
         FClickPoint = at;
 }
 
-void TfrmPrincipal::FollowPointer() {
-    if (!ckbFixaPonteiro.Checked())
+void ClickRun::FollowPointer() {
+    if (!options_.ckbFixaPonteiro.Checked())
         ReadClickPoint();
 }
 
-void TfrmPrincipal::PressButton() {
-    if (FActiveButton != ClickButton::None) {
-        if (!SendButton(EventsOf(FActiveButton).down)) {
-            // Pressed at the next event instead, as if no press had been due.
-            Timer2.SetEnabled(false);
-            Timer1.SetEnabled(true);
-            WithholdClick();
-            return;
-        }
+// A refused press is pressed at the next event instead. The last press of the limit ends the run, whose
+// end releases it.
+ClickRun::Delivered ClickRun::PressButton() {
+    if (FActiveButton != RunKind::None) {
+        if (!SendButton(EventsOf(FActiveButton).down))
+            return Delivered::Refused;
         HeldFlag(FActiveButton) = true;
     }
-    // A limit reached here stops the run, which releases the button just pressed.
-    if (CountClick(edtLimiteCliques, FClickCount))
-        SetClickMode("");
+    return CountClick(options_.edtLimiteCliques, FClickCount) ? Delivered::LastOfRun : Delivered::Sent;
 }
 
-void TfrmPrincipal::ReleaseButton() {
+void ClickRun::ReleaseButton() {
     if (FLeftHeld)
         SendButton(LeftButton.up);
     if (FRightHeld)
@@ -178,6 +119,6 @@ void TfrmPrincipal::ReleaseButton() {
     FMiddleHeld = false;
 }
 
-bool& TfrmPrincipal::HeldFlag(ClickButton button) {
-    return button == ClickButton::Left ? FLeftHeld : button == ClickButton::Right ? FRightHeld : FMiddleHeld;
+bool& ClickRun::HeldFlag(RunKind kind) {
+    return kind == RunKind::Left ? FLeftHeld : kind == RunKind::Right ? FRightHeld : FMiddleHeld;
 }

@@ -1,22 +1,22 @@
 #pragma once
 // What the click engine shows that depends on the run: the status line and the message of a period too
 // short for double or triple clicks.
-#include "principal/engine/ClickButton.h"
+#include "principal/engine/RunKind.h"
 #include "settings/Texts.h"
 
 #include <cstdint>
 #include <string>
 
-// The status line while a run of that button goes on; none: while no run does.
-[[nodiscard]] inline const char* RunStatus(ClickButton button) {
-    switch (button) {
-    case ClickButton::Left:
+// The status line while a run of that kind goes on; none: while no run does.
+[[nodiscard]] inline const char* RunStatus(RunKind kind) {
+    switch (kind) {
+    case RunKind::Left:
         return Tr(Txt::StatusLeft);
-    case ClickButton::Right:
+    case RunKind::Right:
         return Tr(Txt::StatusRight);
-    case ClickButton::Middle:
+    case RunKind::Middle:
         return Tr(Txt::StatusMiddle);
-    case ClickButton::None:
+    case RunKind::None:
         break;
     }
     return Tr(Txt::StatusOff);

@@ -1,11 +1,12 @@
-// The main window's run control: starts and stops, the base period and the two timers' events.
-#include "principal/Principal.h"
+// The click run's control: starts and stops, the base period and the two timers' events.
+#include "principal/engine/ClickRun.h"
 #include "principal/engine/EngineTexts.h"
 #include "principal/engine/RandomInterval.h"
 #include "settings/Periods.h"
 
-void TfrmPrincipal::RadioGroup1Click() {
-    switch (RadioGroup1.ItemIndex()) {
+void ClickRun::RadioGroup1Click() {
+    FIntervalMode = options_.RadioGroup1.ItemIndex();
+    switch (FIntervalMode) {
     case IntervalMode::Normal:
         Timer1.SetInterval(1000);
         FIntervalMs = 1000;
@@ -21,29 +22,26 @@ void TfrmPrincipal::RadioGroup1Click() {
     }
 }
 
-void TfrmPrincipal::SetClickMode(const std::string& name) {
-    const ClickButton button = ClickButtonNamed(name);
+void ClickRun::SetClickMode(RunKind kind) {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    Timer3.SetEnabled(false);
+    HeldKeyTimer.SetEnabled(false);
     FHeldKey = 0;
-    FActiveButton = ClickButton::None;
+    FActiveButton = RunKind::None;
     FClickCount = 0;
     FProtectedTold = false;
     FSequence.Restart();
     FListTarget.reset();
-    if (button == ClickButton::None || !ckbBackgroundWindow.Checked())
+    if (kind == RunKind::None || !options_.ckbBackgroundWindow.Checked())
         ForgetListWindow();
     ReadClickPoint();
 
-    if (button == ClickButton::None) {
-        if (!Window().Visible())
-            SetTrayIconMode(ClickButton::None);
-        if (ckbExibir.Checked()) {
-            RemoveTrayIcon();
-            Window().SetVisible(true);
-        }
-        lblStatus.SetCaption(RunStatus(ClickButton::None));
+    if (kind == RunKind::None) {
+        if (!host_.Shown())
+            host_.SetTrayIconMode(RunKind::None);
+        if (options_.ckbExibir.Checked())
+            host_.ShowFromTray();
+        host_.ShowStatus(RunKind::None);
         ReleaseButton();
         RadioGroup1Click();
         FLockedWnd = WindowHandle::None;
@@ -51,11 +49,11 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         return;
     }
 
-    if (ckbEsconder.Checked())
-        MinimizeToTray();
-    const int mode = RadioGroup1.ItemIndex();
-    if (mode == IntervalMode::Hold && ckbReativaClique.Checked()) {
-        const std::int64_t repress = RepressPeriodMs(*this);
+    if (options_.ckbEsconder.Checked())
+        host_.MinimizeToTray();
+    const int mode = options_.RadioGroup1.ItemIndex();
+    if (mode == IntervalMode::Hold && options_.ckbReativaClique.Checked()) {
+        const std::int64_t repress = RepressPeriodMs(options_);
         if (repress < MinRepressPeriodMs) {
             ShowRunMessage(Tr(Txt::RepressTooShort));
             Timer2.SetInterval(1000);
@@ -65,8 +63,8 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
         Timer2.SetInterval(TimerInterval(repress) - 500);
     }
     if (mode == IntervalMode::Advanced) {
-        FIntervalMs = AdvancedPeriodMs(*this);
-        const int clicks = ClicksPerEvent(*this);
+        FIntervalMs = AdvancedPeriodMs(options_);
+        const int clicks = ClicksPerEvent(options_);
         if (FIntervalMs < LeastClickPeriodMs(clicks)) {
             ShowRunMessage(clicks == 1 ? Tr(Txt::ClickPeriodTooShort)
                                        : MultiClickPeriodTooShort(clicks, LeastClickPeriodMs(clicks)));
@@ -82,30 +80,36 @@ void TfrmPrincipal::SetClickMode(const std::string& name) {
     // Before the run is shown as running: a variation that is not a number starts no run.
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
 
-    FActiveButton = button;
-    lblStatus.SetCaption(RunStatus(button));
-    if (!Window().Visible() || ckbEsconder.Checked())
-        SetTrayIconMode(button);
+    FActiveButton = kind;
+    host_.ShowStatus(kind);
+    if (!host_.Shown() || options_.ckbEsconder.Checked())
+        host_.SetTrayIconMode(kind);
     // The first event comes one base period from now; an advanced run switches to its own period there.
     Timer1.SetEnabled(true);
 }
 
 // Each event of a clicking run comes off its place on the schedule by a fresh draw within the option's
 // milliseconds; a period of 0 (hold mode) varies nothing.
-void TfrmPrincipal::VaryClickTimer(std::int64_t periodMs) {
-    const std::uint32_t jitterMs = periodMs > 0 ? IntervalJitterMs(edtVariarIntervalo, periodMs,
-                                                                   LeastClickPeriodMs(ClicksPerEvent(*this)))
-                                                : 0;
-    Timer1.SetJitter({jitterMs, jitterMs ? platform_.random() : 0});
+void ClickRun::VaryClickTimer(std::int64_t periodMs) {
+    const std::uint32_t jitterMs = periodMs > 0
+                                       ? IntervalJitterMs(options_.edtVariarIntervalo, periodMs,
+                                                          LeastClickPeriodMs(ClicksPerEvent(options_)))
+                                       : 0;
+    Timer1.SetJitter({jitterMs, jitterMs ? random_() : 0});
 }
 
-void TfrmPrincipal::Timer1Timer() {
+void ClickRun::Timer1Timer() {
+    const RunEnd end = TakeEvent();
+    if (end != RunEnd::None)
+        EndRun(end);
+}
+
+// One event of the run: what it delivers, and whether the run ends there.
+ClickRun::RunEnd ClickRun::TakeEvent() {
     // A key let go since the last look ends the run before anything more is pressed.
-    if (HeldKeyReleased()) {
-        SetClickMode("");
-        return;
-    }
-    const int mode = RadioGroup1.ItemIndex();
+    if (HeldKeyReleased())
+        return RunEnd::KeyReleased;
+    const int mode = options_.RadioGroup1.ItemIndex();
     // From the first event of an advanced run on, presses come every advanced period, counted from it.
     if (mode == IntervalMode::Advanced && Timer1.Interval() != TimerInterval(FIntervalMs)) {
         VaryClickTimer(FIntervalMs);
@@ -113,36 +117,53 @@ void TfrmPrincipal::Timer1Timer() {
     }
 
     // A list emptied during the run leaves it nothing to click.
-    if (ListMissing()) {
-        SetClickMode("");
-        ShowRunMessage(Tr(Txt::EmptyPointList));
-        return;
-    }
+    if (ListMissing())
+        return RunEnd::ListEmptied;
     // The pointer was lost after the last click: the event sends nothing unless it is found again.
     if (FPointerLost) {
         ReadClickPoint();
         if (FPointerLost)
-            return;
+            return RunEnd::None;
     }
 
     ResolveTarget();
-    if (ckbBackgroundWindow.Checked() && FRealInput) {
-        SetClickMode("");
-        ShowRunMessage(Tr(Txt::BackgroundRefused));
-        return;
-    }
+    if (options_.ckbBackgroundWindow.Checked() && FRealInput)
+        return RunEnd::BackgroundRefused;
     if (FTargetProtected) {
         WithholdClick();
-        return;
+        return RunEnd::None;
     }
 
+    Delivered delivered;
     if (mode == IntervalMode::Hold) {
-        if (ckbReativaClique.Checked())
+        if (options_.ckbReativaClique.Checked())
             Timer2.SetEnabled(true);
         Timer1.SetEnabled(false);
-        PressButton();
+        delivered = PressButton();
+        if (delivered == Delivered::Refused) {
+            // Pressed at the next event instead, as if no press had been due.
+            Timer2.SetEnabled(false);
+            Timer1.SetEnabled(true);
+        }
     } else {
-        DoClick();
+        delivered = DoClick();
+    }
+    if (delivered == Delivered::Refused)
+        WithholdClick();
+    return delivered == Delivered::LastOfRun ? RunEnd::Done : RunEnd::None;
+}
+
+void ClickRun::EndRun(RunEnd why) {
+    SetClickMode(RunKind::None);
+    switch (why) {
+    case RunEnd::ListEmptied:
+        ShowRunMessage(Tr(Txt::EmptyPointList));
+        break;
+    case RunEnd::BackgroundRefused:
+        ShowRunMessage(Tr(Txt::BackgroundRefused));
+        break;
+    default:
+        break;
     }
 }
 
@@ -150,20 +171,20 @@ void TfrmPrincipal::Timer1Timer() {
 // that way is left without its release, and nothing counts against the limit. The run goes on; the
 // lock lets go and the point follows the pointer, so the next event finds a window that takes clicks.
 // The hold mode presses at its start point again at the next event.
-void TfrmPrincipal::WithholdClick() {
+void ClickRun::WithholdClick() {
     FLockedWnd = WindowHandle::None;
     ForgetListWindow();
-    if (RadioGroup1.ItemIndex() != IntervalMode::Hold)
+    if (options_.RadioGroup1.ItemIndex() != IntervalMode::Hold)
         FollowPointer();
     if (!FProtectedTold)
         FProtectedTold = ShowRunMessage(Tr(Txt::ProtectedWindow));
 }
 
-bool TfrmPrincipal::ShowRunMessage(const std::string& text) {
-    return FRunBox.Open([&] { platform_.dialogs.ShowMessage(text); });
+bool ClickRun::ShowRunMessage(const std::string& text) {
+    return FRunBox.Open([&] { host_.TellMessage(text); });
 }
 
-void TfrmPrincipal::Timer2Timer() {
+void ClickRun::Timer2Timer() {
     Timer2.SetEnabled(false);
     ReleaseButton();
     Timer1.SetEnabled(true);

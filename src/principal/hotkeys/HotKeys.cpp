@@ -3,8 +3,6 @@
 #include "principal/hotkeys/ShortCut.h"
 #include "settings/Texts.h"
 
-#include <exception>
-
 namespace {
 // A second copy that borrowed the first copy's options moves each hotkey onto other modifiers, so that
 // both copies can hold their keys at once. Combinations and the Windows key stay as they are.
@@ -64,26 +62,17 @@ void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
     }
 }
 
-// A start that fails (a delay field that is not a number) is reported here rather than by the default
-// error box, so that the hotkey pressed again while the box is up opens no second one.
 void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     // A held key fires once, at its press: its repetitions would restart the run again and again.
     if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
         return;
-    try {
-        const THotKey* started = nullptr;
-        // clang-format off
-        switch (id) {
-        case 1: SetClickMode("left"); started = &hokLeft; break;
-        case 2: SetClickMode("right"); started = &hokRight; break;
-        case 3: SetClickMode(""); break;
-        case 4: SetClickMode("middle"); started = &hokMiddle; break;
-        default: break;
-        }
-        // clang-format on
-        if (started && FActiveButton != ClickButton::None && ckbSoEnquantoPressionada.Checked())
-            LastWhileKeyHeld(started->HotKey());
-    } catch (const std::exception& error) {
-        FRunBox.Open([&] { platform_.dialogs.ShowError(error.what()); });
+    // clang-format off
+    switch (id) {
+    case 1: run_.Start(RunKind::Left, hokLeft.HotKey()); break;
+    case 2: run_.Start(RunKind::Right, hokRight.HotKey()); break;
+    case 3: run_.Stop(); break;
+    case 4: run_.Start(RunKind::Middle, hokMiddle.HotKey()); break;
+    default: break;
     }
+    // clang-format on
 }

@@ -12,5 +12,4 @@ void TfrmPrincipal::FormCreate() {
     }
     const bool borrowedFirstSlotOptions = LoadOptions();
     SetupHotKeys(true, borrowedFirstSlotOptions);
-    FLockedWnd = WindowHandle::None;
 }

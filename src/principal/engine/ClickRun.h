@@ -1,0 +1,145 @@
+#pragma once
+// The click run: started by a hotkey, it delivers an event at every tick of its timer (a click, or a
+// press held down) to the window under its point, until it is stopped or ends by itself. It reads the
+// running options, reaches the system through the desktop, and asks the window that holds it only for
+// what RunHost offers.
+#include "platform/Controls.h"
+#include "platform/Desktop.h"
+#include "platform/Random.h"
+#include "platform/Timer.h"
+#include "principal/engine/ListPoints.h"
+#include "principal/engine/PointSequence.h"
+#include "principal/engine/RunHost.h"
+#include "principal/engine/RunKind.h"
+#include "principal/engine/SingleBox.h"
+#include "settings/OptionControls.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct ButtonEvent;
+struct MouseButton;
+
+class ClickRun {
+public:
+    ClickRun(TOptionControls& options, IDesktop& desktop, IRandomSource& random, ITimerScheduler& timers,
+             RunHost& host);
+    ClickRun(const ClickRun&) = delete;
+    ClickRun& operator=(const ClickRun&) = delete;
+
+    // --- The front door. ---
+    // Starts a run of that kind in place of the one under way. `hotkey` is the shortcut that started it:
+    // with "only while the hotkey is held" checked, the run lasts while its key is down. An error (an
+    // option field that is not a number) is told in the run's one box, never over another of its boxes.
+    void Start(RunKind kind, TShortCut hotkey);
+    // Stops the run under way, releasing what it holds; an error is told as Start tells it.
+    void Stop();
+    // A running option changed: the run takes again what it keeps of them.
+    void OptionChanged();
+    [[nodiscard]] bool Running() const { return FActiveButton != RunKind::None; }
+    [[nodiscard]] RunKind Kind() const { return FActiveButton; }
+
+    // Starts a run of that kind, or with None stops it; errors go to the caller.
+    void SetClickMode(RunKind kind);
+
+    // The run's events; Timer2 releases a held button before it is pressed again.
+    TTimer Timer1;
+    TTimer Timer2;
+    // Looks at the key of a run that lasts while its hotkey is held.
+    TTimer HeldKeyTimer;
+
+private:
+    // Why an event ends the run (the run control ends it; delivery only reports it).
+    enum class RunEnd { None, Done, ListEmptied, BackgroundRefused, KeyReleased };
+    // What delivering an event came to.
+    enum class Delivered { Sent, Refused, LastOfRun };
+
+    // --- Run control (RunControl.cpp). ---
+    void RadioGroup1Click();
+    void VaryClickTimer(std::int64_t periodMs);
+    void Timer1Timer();
+    void Timer2Timer();
+    [[nodiscard]] RunEnd TakeEvent();
+    // The one place a run ends by itself: stopped, then told why when there is something to tell.
+    void EndRun(RunEnd why);
+    void WithholdClick();
+    // Shows a message of the run, unless one of its boxes is open already; false then.
+    bool ShowRunMessage(const std::string& text);
+
+    // --- The target of the event under way (Target.cpp). ---
+    void ResolveTarget();
+    void TakeTarget(WindowHandle window);
+    // Button messages carry the target's own client coordinates.
+    [[nodiscard]] TPoint MessagePoint();
+
+    // --- What an event delivers (Delivery.cpp): the seam a new kind of run slots into. A clicking run's
+    // event is DoClick, a holding run's PressButton, and ReleaseButton lets go of whatever a run holds;
+    // every press and release among them goes by SendButton, as system input or as a message. ---
+    [[nodiscard]] Delivered DoClick();
+    [[nodiscard]] Delivered PressButton();
+    void ReleaseButton();
+    // False when the system refused a button message: the target is shielded from this program.
+    bool SendButton(const ButtonEvent& event);
+    [[nodiscard]] bool DeliverClicks(const MouseButton& button, int clicks);
+    [[nodiscard]] bool PutPointerBack();
+    void ReadClickPoint();
+    void FollowPointer();
+    bool& HeldFlag(RunKind kind);
+
+    // --- The held hotkey (HeldKey.cpp). ---
+    void LastWhileKeyHeld(TShortCut hotkey);
+    [[nodiscard]] bool HeldKeyReleased();
+    void HeldKeyTimerTimer();
+
+    // --- Runs through the list of points (ListRun.cpp). ---
+    // The list decides where the events click: checked, in every mode but hold mode.
+    [[nodiscard]] bool ClicksList() const;
+    // The list decides and holds no point.
+    [[nodiscard]] bool ListMissing() const;
+    void ResolveListTarget();
+    // Where the event under way clicks on the screen: its list point, or the click point.
+    [[nodiscard]] TPoint AimPoint() const;
+    void ForgetListWindow();
+
+    TOptionControls& options_;
+    IDesktop& desktop_;
+    IRandomSource& random_;
+    RunHost& host_;
+    // The interval mode the base period was last set for.
+    int FIntervalMode;
+
+    bool FRealInput = false;
+    RunKind FActiveButton = RunKind::None;
+    bool FLeftHeld = false;
+    bool FRightHeld = false;
+    bool FMiddleHeld = false;
+    std::int64_t FIntervalMs = 0;
+    TPoint FClickPoint;
+    std::int32_t FClickCount = 0;
+    WindowHandle FTargetWnd = WindowHandle::None;
+    WindowHandle FLockedWnd = WindowHandle::None;
+    // FClickPoint in FLockedWnd's client coordinates, taken when that window is first clicked in
+    // background mode; nothing outside it, where no click uses it.
+    std::optional<TPoint> FLockedPoint;
+    // The target belongs to a program the system shields from this one (a higher integrity level).
+    bool FTargetProtected = false;
+    // The user has been told so in this run.
+    bool FProtectedTold = false;
+    // The pointer could not be read at the last try (the secure desktop is up): FClickPoint is an old one.
+    bool FPointerLost = false;
+    SingleBox FRunBox;
+    // Where the clicks of the event under way land, off the click point, in physical pixels.
+    TPoint FEventOffset;
+    // The virtual key whose release ends the run; 0 while the run does not depend on a key.
+    std::uint32_t FHeldKey = 0;
+    // Where a run through the list stands in it.
+    PointSequence FSequence;
+    // The top-level window a run through the list clicks in: the one under the click point at its first
+    // event. Kept through a new start in background mode, as the locked window is.
+    WindowHandle FListWnd = WindowHandle::None;
+    // A background run's list, locked in FListWnd at its first event.
+    std::optional<LockedList> FListLock;
+    // The list point the event under way clicks; none outside a run through the list.
+    std::optional<ListTarget> FListTarget;
+};

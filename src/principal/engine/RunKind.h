@@ -1,0 +1,3 @@
+#pragma once
+// What a run delivers at each event: none while no run is going on, else the mouse button it clicks.
+enum class RunKind { None, Left, Right, Middle };
