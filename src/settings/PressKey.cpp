@@ -87,6 +87,14 @@ std::string KeyOnlyName(const PressedKey& key, const KeyCharacter& character) {
 
 } // namespace
 
+TShortCut PressKeyOf(const TOptionControls& options) {
+    const std::string& text = options.edtTecla.Text();
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const int word = std::stoi(text);
+    return word > 0xFFFF ? 0 : static_cast<TShortCut>(word);
+}
+
 PressedKey PressedKeyOf(TShortCut word) {
     return {static_cast<std::uint8_t>(word & 0xFF), (word & ShortCutBit::Numpad) != 0,
             (word & ShortCutBit::Shift) != 0, (word & ShortCutBit::Ctrl) != 0,

@@ -5,6 +5,7 @@
 // which share their codes with the keys of the separate blocks but not their scan codes.
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "settings/OptionControls.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,8 @@ struct PressedKey {
 };
 
 [[nodiscard]] PressedKey PressedKeyOf(TShortCut word);
+// The word of the option "Tecla a pressionar"; 0 while it holds none (or anything but a word).
+[[nodiscard]] TShortCut PressKeyOf(const TOptionControls& options);
 [[nodiscard]] TShortCut PressKeyWord(const PressedKey& key);
 
 // The key as the field and the status line name it, modifiers first: "Ctrl+Shift+A", "Seta esquerda",

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 struct FakeWindow {
@@ -30,14 +32,14 @@ struct FakeWindow {
 };
 
 struct DeliveredEvent {
-    enum Kind { Input, Message, CursorSet } kind = Input;
+    enum Kind { Input, Message, CursorSet, Key } kind = Input;
     std::int64_t time = 0;
-    std::uint32_t code = 0; // mouse_event flags, or the message number
+    std::uint32_t code = 0; // mouse_event or key event flags, or the message number
     WindowHandle window = WindowHandle::None;
-    std::uint32_t wParam = 0;
-    std::uint32_t lParam = 0;
-    TPoint point;   // dx, dy of an input event; the pointer position of a cursor move
-    TPoint pointer; // where the pointer was
+    std::uint32_t wParam = 0; // a key event's virtual-key code
+    std::uint32_t lParam = 0; // a key event's scan code
+    TPoint point;             // dx, dy of an input event; the pointer position of a cursor move
+    TPoint pointer;           // where the pointer was
 };
 
 class FakeDesktop : public IDesktop {
@@ -62,6 +64,18 @@ public:
     std::set<std::uint32_t> keysDown;
     // Runs at the end of each pause, as the user would act meanwhile.
     std::function<void()> duringPause;
+
+    // The keys the user holds on the keyboard (modifiers by their side).
+    std::set<std::uint8_t> userHolds;
+    // Another desktop (the secure one) has the input: synthesized key events go nowhere.
+    bool inputDesktopLost = false;
+    KeyboardRepeat keyboardRepeat;
+    // The window with the focus in each window's thread; a window not named here has it itself.
+    std::map<WindowHandle, WindowHandle> focus;
+    // The user moves the pointer with the mouse; another program synthesizes a move.
+    void UserMovesPointer(TPoint to);
+    void InjectedMove(TPoint to);
+    bool watchingInput = false;
 
     std::vector<DeliveredEvent> log;
     // Messages sent to a hung window: each blocked for hungWaitMs and was given up.
@@ -88,8 +102,21 @@ public:
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;
+    bool KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) override;
+    bool PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                        std::uint32_t lParam) override;
+    WindowHandle FocusOf(WindowHandle window) override;
+    // An American layout.
+    std::uint16_t LayoutScanCode(WindowHandle window, std::uint8_t code) override;
+    std::string KeyCharacter(std::uint8_t code) override;
+    KeyboardRepeat KeyboardRepeatSettings() override { return keyboardRepeat; }
+    void WatchUserInput(bool on) override;
+    bool UserHoldsKey(std::uint8_t code) override { return userHolds.contains(code); }
+    std::vector<PointerMove> TakePointerMoves() override;
 
 private:
+    void Moved(PointerMove::Source source, TPoint to);
+    std::vector<PointerMove> moves_;
     FakeClock& clock_;
     std::vector<FakeWindow> windows_; // bottom to top
     WindowHandle foreground_ = WindowHandle::None;

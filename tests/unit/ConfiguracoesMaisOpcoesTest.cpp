@@ -255,13 +255,31 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     std::vector<std::string> order;
     for (const auto& entry : focusable)
         order.push_back(entry.second);
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         "hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez", "edtVariarIntervalo",
-                         "edtVariarPosicao", "ckbSequencia", "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos",
-                         "bbtCapturar", "bbtRemover", "bbtSubir", "bbtDescer", "edtPontoX", "edtPontoY",
-                         "edtPontoCliques", "rgIdioma", "bbtOK", "bbtCancelar"}));
-    EXPECT_EQ(hinted,
-              (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
-                                     "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
-                                     "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",
+                                               "hokKey",
+                                               "ckbSoEnquantoPressionada",
+                                               "rgCliquesPorVez",
+                                               "edtVariarIntervalo",
+                                               "edtVariarPosicao",
+                                               "ckbSequencia",
+                                               "ckbPontosNaJanela",
+                                               "ckbPararNoFim",
+                                               "lvPontos",
+                                               "bbtCapturar",
+                                               "bbtRemover",
+                                               "bbtSubir",
+                                               "bbtDescer",
+                                               "edtPontoX",
+                                               "edtPontoY",
+                                               "edtPontoCliques",
+                                               "edtTecla",
+                                               "edtPararDepois",
+                                               "edtPararMovimento",
+                                               "rgIdioma",
+                                               "bbtOK",
+                                               "bbtCancelar"}));
+    EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
+                                             "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
+                                             "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar",
+                                             "hokKey", "edtTecla", "edtPararDepois", "edtPararMovimento"}));
 }

@@ -177,8 +177,15 @@ TEST(SetupHotKeys, TheMiddleRunsKeyIsTheFourthAndGoesLikeTheOthers) {
         EXPECT_EQ(w.form->lblStatus.Caption(), " Status: clique do meio ativado");
         w.hotkeys.calls.clear();
         w.form->FormDestroy();
-        EXPECT_EQ(w.hotkeys.calls,
-                  (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3", "unregister 4"}));
+        EXPECT_EQ(w.hotkeys.calls, (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3",
+                                                             "unregister 4", "unregister 5"}));
+    }
+    {
+        SCOPED_TRACE("the key run's is the fifth");
+        StartingWindow w(Slot::First, F8, F9, F10);
+        w.form->hokKey.SetHotKey(Ctrl | F7);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls.back(), Register(5, 2, F7));
     }
     {
         SCOPED_TRACE("shifted with a second copy's borrowed keys");

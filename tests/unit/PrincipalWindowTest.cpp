@@ -171,8 +171,9 @@ TEST(MainWindowExit, ReleasesAHeldButtonThenGivesBackTheHotKeysThenTheTrayIcon) 
     j.form.FormDestroy();
     j.Note("");
 
-    EXPECT_EQ(j.steps, (std::vector<std::string>{"left release", "unregister 1", "unregister 2",
-                                                 "unregister 3", "unregister 4", "tray delete"}));
+    EXPECT_EQ(j.steps,
+              (std::vector<std::string>{"left release", "unregister 1", "unregister 2", "unregister 3",
+                                        "unregister 4", "unregister 5", "tray delete"}));
     EXPECT_TRUE(j.hotkeys.registered.empty());
     EXPECT_TRUE(j.dialogs.Errors().empty());
 }
@@ -247,10 +248,9 @@ TEST(MainWindowLayout, ScalesWithTheDpi) {
     FakeMainWindow w;
     const FormLayout layout = w.form->Layout();
     const auto index = [&](const char* name) {
-        return static_cast<std::size_t>(
-            std::find_if(layout.Controls.begin(), layout.Controls.end(),
-                         [&](const ControlDesc& c) { return c.Name == name; }) -
-            layout.Controls.begin());
+        return static_cast<std::size_t>(std::find_if(layout.Controls.begin(), layout.Controls.end(),
+                                                     [&](const ControlDesc& c) { return c.Name == name; }) -
+                                        layout.Controls.begin());
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);

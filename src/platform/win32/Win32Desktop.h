@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Desktop.h"
 #include "platform/win32/Integrity.h"
+#include "platform/win32/UserInputWatch.h"
 
 #include <cstdint>
 
@@ -27,7 +28,18 @@ public:
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;
+    bool KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) override;
+    bool PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                        std::uint32_t lParam) override;
+    WindowHandle FocusOf(WindowHandle window) override;
+    std::uint16_t LayoutScanCode(WindowHandle window, std::uint8_t code) override;
+    std::string KeyCharacter(std::uint8_t code) override;
+    KeyboardRepeat KeyboardRepeatSettings() override;
+    void WatchUserInput(bool on) override;
+    bool UserHoldsKey(std::uint8_t code) override;
+    std::vector<PointerMove> TakePointerMoves() override { return watch_.Take(); }
 
 private:
     WindowIntegrity integrity_;
+    UserInputWatch watch_;
 };

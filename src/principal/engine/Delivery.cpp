@@ -108,6 +108,7 @@ ClickRun::Delivered ClickRun::PressButton() {
 }
 
 void ClickRun::ReleaseButton() {
+    ReleaseKey();
     if (FLeftHeld)
         SendButton(LeftButton.up);
     if (FRightHeld)

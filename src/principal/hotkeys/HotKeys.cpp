@@ -18,12 +18,12 @@ std::uint32_t SecondSlotModFlags(std::uint32_t flags) {
         return flags;
     }
 }
-constexpr int HotKeyCount = 4;
+constexpr int HotKeyCount = 5;
 } // namespace
 
 void TfrmPrincipal::SetupHotKeys(bool doRegister, bool shift) {
-    // Identifiers 1 to 4, in this order.
-    THotKey* const fields[HotKeyCount] = {&hokLeft, &hokRight, &hokCancel, &hokMiddle};
+    // Identifiers 1 to 5, in this order.
+    THotKey* const fields[HotKeyCount] = {&hokLeft, &hokRight, &hokCancel, &hokMiddle, &hokKey};
     std::uint32_t flags[HotKeyCount];
     for (int i = 0; i < HotKeyCount; ++i)
         flags[i] = ModifiersToModFlags(fields[i]->Modifiers());
@@ -72,6 +72,7 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     case 2: run_.Start(RunKind::Right, hokRight.HotKey()); break;
     case 3: run_.Stop(); break;
     case 4: run_.Start(RunKind::Middle, hokMiddle.HotKey()); break;
+    case 5: run_.Start(RunKind::Key, hokKey.HotKey()); break;
     default: break;
     }
     // clang-format on
