@@ -115,13 +115,16 @@ TEST(KeyInputs, AKeyGoesByItsScanCodeAndNeverAsACharacter) {
         KeyInput expected;
     };
     const Case cases[] = {
-        {"A down", 'A', false, {0, 0x1E, KeyEventFlag::ScanCode}},
-        {"A up", 'A', true, {0, 0x1E, KeyEventFlag::ScanCode | KeyEventFlag::KeyUp}},
-        {"Left down", VKey::Left, false, {0, 0x4B, KeyEventFlag::ScanCode | KeyEventFlag::ExtendedKey}},
+        {"A down", 'A', false, {'A', 0x1E, KeyEventFlag::ScanCode}},
+        {"A up", 'A', true, {'A', 0x1E, KeyEventFlag::ScanCode | KeyEventFlag::KeyUp}},
+        {"Left down",
+         VKey::Left,
+         false,
+         {VKey::Left, 0x4B, KeyEventFlag::ScanCode | KeyEventFlag::ExtendedKey}},
         {"Left up",
          VKey::Left,
          true,
-         {0, 0x4B, KeyEventFlag::ScanCode | KeyEventFlag::ExtendedKey | KeyEventFlag::KeyUp}},
+         {VKey::Left, 0x4B, KeyEventFlag::ScanCode | KeyEventFlag::ExtendedKey | KeyEventFlag::KeyUp}},
         {"Pause, by its code", VKey::Pause, false, {VKey::Pause, 0x45, 0}},
         {"no scan code, by its code", 0xFA, true, {0xFA, 0, KeyEventFlag::KeyUp}},
     };

@@ -35,9 +35,7 @@ constexpr std::uint8_t kF10 = VKey::F1 + 9;
 KeyInput KeyInputOf(const KeyStroke& stroke, const KeyScan& scan) {
     std::uint32_t flags =
         (scan.extended ? KeyEventFlag::ExtendedKey : 0) | (stroke.up ? KeyEventFlag::KeyUp : 0);
-    if (scan.byCode)
-        return {stroke.code, scan.scan, flags};
-    return {0, scan.scan, flags | KeyEventFlag::ScanCode};
+    return {stroke.code, scan.scan, scan.byCode ? flags : flags | KeyEventFlag::ScanCode};
 }
 
 bool KeyMessageWriter::Holds(std::uint8_t left, std::uint8_t right) const {

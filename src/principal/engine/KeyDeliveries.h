@@ -8,7 +8,9 @@
 #include <set>
 
 struct KeyInput {
-    std::uint8_t code = 0; // the virtual-key code, or 0 where the scan code alone names the key
+    // The virtual-key code: with KeyEventFlag::ScanCode Windows takes the key from the scan code alone and
+    // ignores it, but Wine does not translate the scan code, and takes this.
+    std::uint8_t code = 0;
     std::uint8_t scan = 0;
     std::uint32_t flags = 0; // KeyEventFlag
     friend bool operator==(const KeyInput&, const KeyInput&) = default;

@@ -35,7 +35,7 @@ e2e_wait 6 log_at_least "$log" 'WM_KEYUP vk=0x41' 4 || fail "F6: $(log_count "$l
 e2e_key F10
 [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ] || fail "F10: the status line reads \"$(tapwick_status "$win")\""
 # Each press: the key down with its scan code, the character it types, the key up.
-grep -E '^WM_(KEY|CHAR)' "$log" | awk '
+grep -E '^WM_(KEY(DOWN|UP) vk=0x41|CHAR) ' "$log" | awk '
     $1 == "WM_KEYDOWN" { if (state != 0 || $2 != "vk=0x41" || $3 != "scan=0x1e" || $4 != "ext=0") bad = 1; state = 1 }
     $1 == "WM_CHAR" { if (state != 1 || $2 != "char=0x61") bad = 1; state = 2 }
     $1 == "WM_KEYUP" { if (state != 2 || $2 != "vk=0x41" || $3 != "scan=0x1e") bad = 1; state = 0 }
@@ -55,11 +55,11 @@ part hold 65 2
 e2e_key F6
 e2e_wait 4 log_at_least "$log" 'WM_KEYDOWN vk=0x41' 1 || fail "F6 in hold mode pressed nothing within 4 s"
 e2e_wait 6 log_at_least "$log" 'WM_KEYDOWN vk=0x41 .* prev=1' 3 || fail "the held key did not repeat: $(keys "$log")"
-[ "$(log_count "$log" 'WM_KEYUP')" -eq 0 ] || fail "the held key came up before F10: $(keys "$log")"
+[ "$(log_count "$log" 'WM_KEYUP vk=0x41')" -eq 0 ] || fail "the held key came up before F10: $(keys "$log")"
 [ "$(grep -c '^WM_KEYDOWN vk=0x41 .* prev=0' "$log")" -eq 1 ] || fail "the key went down afresh more than once: $(keys "$log")"
 e2e_key F10
 e2e_wait 4 log_at_least "$log" 'WM_KEYUP vk=0x41' 1 || fail "F10 did not release the held key"
 sleep 1
-[ "$(log_count "$log" 'WM_KEYUP')" -eq 1 ] || fail "the held key came up $(log_count "$log" 'WM_KEYUP') times"
+[ "$(log_count "$log" 'WM_KEYUP vk=0x41')" -eq 1 ] || fail "the held key came up $(log_count "$log" 'WM_KEYUP vk=0x41') times"
 end_part
 pass
