@@ -12,7 +12,7 @@ check() { # command package
 for w in "${want[@]}"; do
   case "$w" in
     host)
-      check cmake cmake; check ninja ninja-build; check g++ g++
+      check cmake cmake; check ninja ninja-build; check g++ g++; check clang-format clang-format
       [ -f /usr/include/gtest/gtest.h ] || need+=(googletest libgtest-dev)
       ;;
     windows)

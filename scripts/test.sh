@@ -34,6 +34,11 @@ else
 fi
 
 step include-order scripts/check-includes.sh
+# Every source and test file as the repo's .clang-format writes it (`make format` rewrites them).
+check_format() {
+  git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' | xargs -0 clang-format --dry-run --Werror
+}
+step format check_format
 step build-win64 make --no-print-directory win64
 step build-win32 make --no-print-directory win32
 step exe-checks scripts/check-exes.sh build/win32/Tapwick.exe build/win64/Tapwick.exe

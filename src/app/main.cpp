@@ -1,8 +1,9 @@
 // The program's entry: the platform objects, the application object and the main window, then the
 // message loop until the program ends.
 #include "platform/Platform.h"
-#include "platform/win32/Application.h"
+#include "platform/win32/MouseHook.h"
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Dialogs.h"
 #include "platform/win32/Win32HotKeys.h"
@@ -11,7 +12,7 @@
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32TimerScheduler.h"
 #include "principal/Principal.h"
-#include "principal/instances/Slot.h"
+#include "settings/Texts.h"
 
 #include <windows.h>
 
@@ -24,8 +25,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     Win32Shell shell;
     TApplication app(shell);
     app.Initialize();
-    Win32Desktop desktop;
-    Win32HotKeys hotkeys;
+    // The mouse-button hotkeys' hook: the hotkeys bind it, the desktop asks it for the buttons it kept.
+    MouseHook mouseHook;
+    Win32Desktop desktop(mouseHook);
+    Win32HotKeys hotkeys(mouseHook);
     Win32Registry registry;
     Win32Dialogs dialogs(app);
     timers.ReportErrorsTo(&dialogs);

@@ -78,7 +78,7 @@ bool TfrmConfiguracoes::IntervalAccepted() {
 }
 
 void TfrmConfiguracoes::bbtConfirmaClick() {
-    if (!IntervalAccepted())
+    if (!IntervalAccepted() || !HotKeysFreeOfOtherCopy())
         return;
     std::exception_ptr entryFailure;
     try {

@@ -37,6 +37,8 @@ private:
     void WireHotKeyFields();
     // False (after telling the user and moving the focus) when the delay fields in use hold no period.
     bool IntervalAccepted();
+    // False (after telling the user and moving the focus) when a hotkey is one the other copy holds.
+    bool HotKeysFreeOfOtherCopy();
     void CloseDialog();
     // The plain message box with the error's own text.
     void ShowMessageOf(const std::exception_ptr& failure);

@@ -1,13 +1,9 @@
 #pragma once
-// The rule of every hotkey field the user edits: only F1 to F12, alone or with one modifier, or none, and
-// no shortcut held by two of the hotkey options.
+// The rule of every hotkey field the user edits: any key or the middle or side mouse button, alone or
+// with one modifier, or none; a typing key alone is taken after a warning; no shortcut is held by two
+// hotkey options.
 #include "platform/Dialogs.h"
 #include "settings/OptionControls.h"
-
-// The hotkey options.
-inline constexpr THotKey TOptionControls::*kHotKeyFields[] = {
-    &TOptionControls::hokLeft, &TOptionControls::hokRight, &TOptionControls::hokCancel,
-    &TOptionControls::hokMiddle, &TOptionControls::hokKey};
 
 // Checks `field` of `edited` after a user edit. The other hotkeys are those of `others` (the same set,
 // unless the field is edited apart from them); a refused value is told and replaced by the one of

@@ -3,17 +3,16 @@
 #include "configuracoes/HotKeyRule.h"
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
+#include "settings/OptionRows.h"
 #include "settings/Texts.h"
 
-#include <algorithm>
-#include <iterator>
+#include <variant>
 
 namespace {
 
 void CopyMaisOpcoes(const TOptionControls& from, TOptionControls& to) {
     for (const OptionRow& row : kOptionRows)
-        if (std::find(std::begin(kMaisOpcoesControls), std::end(kMaisOpcoesControls), row.control) !=
-            std::end(kMaisOpcoesControls))
+        if (row.editedIn == EditedIn::MaisOpcoes)
             CopyOption(row, from, to);
 }
 
@@ -38,10 +37,14 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
 
     WireNumberFields(*this, dialogs_);
     // The other hotkeys are the settings dialog's, as they stand there now.
-    for (THotKey TOptionControls::*field : {&TOptionControls::hokMiddle, &TOptionControls::hokKey})
-        (this->*field).OnChange = [this, field] {
+    for (const OptionRow& row : kOptionRows) {
+        const auto* field = std::get_if<THotKey TOptionControls::*>(&row.control);
+        if (row.editedIn != EditedIn::MaisOpcoes || !field)
+            continue;
+        (this->**field).OnChange = [this, field = *field] {
             CheckHotKey(field, *this, settings_, settings_, dialogs_);
         };
+    }
     bbtOK.OnClick = [this] { bbtOKClick(); };
     bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
     WirePointList();
@@ -56,9 +59,12 @@ void TfrmMaisOpcoes::FormCreate() {
 void TfrmMaisOpcoes::bbtOKClick() {
     // An empty field is "0". A pasted text that is not a number raises the conversion error here, before
     // anything is handed back, and the dialog stays open; a pasted negative number is taken as "0".
-    for (TEdit* field : {&edtVariarIntervalo, &edtVariarPosicao, &edtPararDepois, &edtPararMovimento}) {
-        if (field->Text().empty() || StrToInt(field->Text()) < 0)
-            field->SetText("0");
+    for (const OptionRow& row : kOptionRows) {
+        if (row.editedIn != EditedIn::MaisOpcoes || !row.numberRule)
+            continue;
+        TEdit& field = NumberField(row, *this);
+        if (field.Text().empty() || StrToInt(field.Text()) < 0)
+            field.SetText("0");
     }
     CopyMaisOpcoes(*this, settings_);
     CloseDialog();

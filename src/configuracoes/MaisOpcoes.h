@@ -5,28 +5,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "settings/OptionControls.h"
-#include "settings/OptionRows.h"
 
 #include <cstdint>
 #include <vector>
 
 struct NumberRule;
-
-// The options edited in "Mais opções".
-inline constexpr OptionControl kMaisOpcoesControls[] = {&TOptionControls::hokMiddle,
-                                                        &TOptionControls::rgCliquesPorVez,
-                                                        &TOptionControls::edtVariarIntervalo,
-                                                        &TOptionControls::edtVariarPosicao,
-                                                        &TOptionControls::ckbSoEnquantoPressionada,
-                                                        &TOptionControls::ckbSequencia,
-                                                        &TOptionControls::ckbPontosNaJanela,
-                                                        &TOptionControls::ckbPararNoFim,
-                                                        &TOptionControls::lvPontos,
-                                                        &TOptionControls::rgIdioma,
-                                                        &TOptionControls::hokKey,
-                                                        &TOptionControls::edtTecla,
-                                                        &TOptionControls::edtPararDepois,
-                                                        &TOptionControls::edtPararMovimento};
 
 class TfrmMaisOpcoes : public TForm, public TOptionControls {
 public:

@@ -9,11 +9,11 @@ FormLayout TfrmMaisOpcoes::Layout() {
     FormLayout layout;
     layout.Caption = Tr(Txt::MoreOptionsCaption);
     layout.ClientWidth = 401;
-    layout.ClientHeight = 619;
+    layout.ClientHeight = 639;
     layout.MinimizeBox = false;
     LayoutBuilder add(layout);
 
-    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 81}, Tr(Txt::HotKeysGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox1", "", {0, 0, 0, 101}, Tr(Txt::HotKeysGroup), TAlign::Top);
     add.Add(ControlKind::HotKey, "hokMiddle", "GroupBox1", {16, 24, 60, 19}, "", &hokMiddle).Hint =
         Tr(Txt::MiddleHotKeyHint);
     add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13});
@@ -23,8 +23,11 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::CheckBox, "ckbSoEnquantoPressionada", "GroupBox1", {16, 52, 369, 17},
             Tr(Txt::WhileHeld), &ckbSoEnquantoPressionada)
         .Hint = Tr(Txt::WhileHeldHint);
+    add.Add(ControlKind::CheckBox, "ckbAtalhosComModificadores", "GroupBox1", {16, 72, 369, 17},
+            Tr(Txt::AnyModifiers), &ckbAtalhosComModificadores)
+        .Hint = Tr(Txt::AnyModifiersHint);
 
-    add.AddGroupBox("GroupBox2", "", {0, 81, 0, 105}, Tr(Txt::ClicksGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox2", "", {0, 101, 0, 105}, Tr(Txt::ClicksGroup), TAlign::Top);
     add.Add(ControlKind::RadioGroup, "rgCliquesPorVez", "GroupBox2", {16, 20, 129, 73},
             Tr(Txt::ClicksEachTime), &rgCliquesPorVez)
         .Hint = Tr(Txt::ClicksEachTimeHint);
@@ -37,7 +40,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Hint = Tr(Txt::VaryPositionHint);
     add.AddLabel(lblPixels, "lblPixels", "GroupBox2", {341, 64, 28, 13});
 
-    add.AddGroupBox("GroupBox4", "", {0, 186, 0, 189}, Tr(Txt::SequenceGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox4", "", {0, 206, 0, 189}, Tr(Txt::SequenceGroup), TAlign::Top);
     add.Add(ControlKind::CheckBox, "ckbSequencia", "GroupBox4", {16, 24, 369, 17}, Tr(Txt::ClickInSequence),
             &ckbSequencia)
         .Hint = Tr(Txt::ClickInSequenceHint);
@@ -69,7 +72,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.AddLabel(lblPontoCliques, "lblPontoCliques", "GroupBox4", {292, 128, 38, 13});
     add.Add(ControlKind::Edit, "edtPontoCliques", "GroupBox4", {336, 124, 49, 21}, "", &edtPontoCliques);
 
-    add.AddGroupBox("GroupBox5", "", {0, 375, 0, 52}, Tr(Txt::KeyGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox5", "", {0, 395, 0, 52}, Tr(Txt::KeyGroup), TAlign::Top);
     add.AddLabel(lblTecla, "lblTecla", "GroupBox5", {16, 24, 110, 13});
     ControlDesc& key = add.Add(ControlKind::KeyField, "edtTecla", "GroupBox5", {130, 20, 185, 21},
                                Tr(Txt::PressKeyPrompt), &edtTecla);
@@ -78,7 +81,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
         return PressKeyName(word, character);
     };
 
-    add.AddGroupBox("GroupBox6", "", {0, 427, 0, 77}, Tr(Txt::StopGroup), TAlign::Top);
+    add.AddGroupBox("GroupBox6", "", {0, 447, 0, 77}, Tr(Txt::StopGroup), TAlign::Top);
     add.AddLabel(lblPararDepois, "lblPararDepois", "GroupBox6", {16, 24, 226, 13});
     add.Add(ControlKind::Edit, "edtPararDepois", "GroupBox6", {246, 20, 49, 21}, "0", &edtPararDepois).Hint =
         Tr(Txt::StopAfterHint);
@@ -88,7 +91,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Hint = Tr(Txt::StopOnMoveHint);
     add.AddLabel(lblPixelsMovimento, "lblPixelsMovimento", "GroupBox6", {299, 52, 86, 13});
 
-    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 504, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
+    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 524, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr NumberRule kCoordinateRule{PointLimits::MostCoordinate,  Txt::MaxCoordinate,  "32767",
+constexpr NumberRule kCoordinateRule{PointLimits::MostCoordinate,  Txt::MaxCoordinate,  "32767", 6,
                                      PointLimits::LeastCoordinate, &Txt::MinCoordinate, "-32768"};
 constexpr NumberRule kClicksRule{
-    PointLimits::MostClicks, Txt::MaxPointClicks, "9999", 1, &Txt::MinPointClicks, "1", "1"};
+    PointLimits::MostClicks, Txt::MaxPointClicks, "9999", 4, 1, &Txt::MinPointClicks, "1", "1"};
 
 std::int32_t Coordinate(std::int32_t value) {
     return std::clamp(value, PointLimits::LeastCoordinate, PointLimits::MostCoordinate);
@@ -24,9 +24,6 @@ std::int32_t Coordinate(std::int32_t value) {
 } // namespace
 
 void TfrmMaisOpcoes::WirePointList() {
-    edtPontoX.MaxLength = 6;
-    edtPontoY.MaxLength = 6;
-    edtPontoCliques.MaxLength = 4;
     struct Field {
         TEdit& field;
         std::int32_t TListPoint::*part;

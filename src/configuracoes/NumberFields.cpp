@@ -8,6 +8,7 @@ constexpr char kBackspace = 8;
 } // namespace
 
 void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
+    field.MaxLength = rule.maxLength;
     const bool signedField = rule.least < 0;
     // Text that is still on its way to a number: nothing to check yet.
     const auto unfinished = [signedField](const std::string& text) {
@@ -37,11 +38,7 @@ void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
 }
 
 void WireNumberFields(TOptionControls& fields, IDialogs& dialogs) {
-    for (const OptionRow& row : kOptionRows) {
-        if (!row.limits)
-            continue;
-        const NumberLimits& limit = *row.limits;
-        WireNumberField(NumberField(row, fields), {limit.maximum, limit.tooLarge, limit.replacement},
-                        dialogs);
-    }
+    for (const OptionRow& row : kOptionRows)
+        if (row.numberRule)
+            WireNumberField(NumberField(row, fields), *row.numberRule, dialogs);
 }

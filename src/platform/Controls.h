@@ -118,12 +118,6 @@ public:
     constexpr bool Has(THKModifier m) const { return (bits_ & static_cast<std::uint8_t>(m)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
     constexpr void Include(THKModifier m) { bits_ |= static_cast<std::uint8_t>(m); }
-    constexpr std::uint8_t Bits() const { return bits_; }
-    static constexpr THKModifiers FromBits(std::uint8_t bits) {
-        THKModifiers m;
-        m.bits_ = bits & 0x0F;
-        return m;
-    }
     friend constexpr bool operator==(THKModifiers, THKModifiers) = default;
 
 private:
@@ -141,14 +135,6 @@ constexpr TShortCut Ctrl = 0x4000;
 constexpr TShortCut Alt = 0x8000;
 } // namespace ShortCutBit
 
-// The function keys as shortcut key codes: hotkeys are F1 to F12; F13 is the one more key that a
-// registration still strips of its modifier.
-namespace ShortCutKey {
-constexpr TShortCut F1 = 0x70;
-constexpr TShortCut F12 = 0x7B;
-constexpr TShortCut F13 = 0x7C;
-} // namespace ShortCutKey
-
 class THotKey : public TControl {
 public:
     // The key's low byte plus the modifier bits; reading also refreshes Modifiers from the field.
@@ -162,6 +148,9 @@ public:
     void UserEdit(std::uint16_t key, THKModifiers modifiers);
     std::uint16_t Key() const { return key_; }
     TNotifyEvent OnChange;
+    // The name a value is shown by where the system's field has none for it (a mouse button); the empty
+    // text leaves the value to the system's field.
+    std::function<std::string(TShortCut)> OwnName;
 
 private:
     std::uint16_t key_ = 0;

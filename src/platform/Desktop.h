@@ -96,6 +96,9 @@ public:
     // Whether the user holds a key (a modifier by its side) down on the keyboard, whatever this or any
     // other program synthesized since; while nothing is watched, as the system's key state says.
     virtual bool UserHoldsKey(std::uint8_t code) = 0;
+    // The latest press of a key was this program's own (a key run's), not the user's; false while
+    // nothing is watched.
+    virtual bool OwnKeyPress(std::uint8_t code) = 0;
     // The pointer's moves since the last call, in the order they came (this program's own among them);
     // none while nothing is watched.
     virtual std::vector<PointerMove> TakePointerMoves() = 0;

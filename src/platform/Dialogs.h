@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Types.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -32,3 +33,16 @@ public:
     [[nodiscard]] virtual std::optional<TPoint> CapturePoint(TForm& form, bool inWindow,
                                                              const CaptureWords& words) = 0;
 };
+
+// Runs an entry from the message loop: an error ends it and is reported by the default error box.
+template <class F> void Guarded(IDialogs& dialogs, F&& entry) noexcept {
+    try {
+        entry();
+    } catch (const std::exception& e) {
+        try {
+            dialogs.ShowError(e.what());
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}

@@ -26,9 +26,10 @@ ControlDesc& LayoutBuilder::AddLabel(TLabel& label, std::string name, std::strin
     return Add(ControlKind::Label, std::move(name), std::move(parent), box, label.Caption(), &label);
 }
 
-ControlDesc& LayoutBuilder::AddGroupBox(std::string name, std::string parent, TBounds box, std::string caption,
-                                        TAlign align) {
-    ControlDesc& desc = Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption));
+ControlDesc& LayoutBuilder::AddGroupBox(std::string name, std::string parent, TBounds box,
+                                        std::string caption, TAlign align) {
+    ControlDesc& desc =
+        Add(ControlKind::GroupBox, std::move(name), std::move(parent), box, std::move(caption));
     desc.Align = align;
     return desc;
 }

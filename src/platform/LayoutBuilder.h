@@ -12,7 +12,8 @@ public:
     ControlDesc& Add(ControlKind kind, std::string name, std::string parent, TBounds box,
                      std::string caption = {}, TControl* model = nullptr);
     // A control that only shows its value: it stays out of the keyboard order.
-    ControlDesc& AddShown(ControlKind kind, std::string name, std::string parent, TBounds box, TControl* model);
+    ControlDesc& AddShown(ControlKind kind, std::string name, std::string parent, TBounds box,
+                          TControl* model);
     // A label whose caption is its model's.
     ControlDesc& AddLabel(TLabel& label, std::string name, std::string parent, TBounds box);
     ControlDesc& AddGroupBox(std::string name, std::string parent, TBounds box, std::string caption,

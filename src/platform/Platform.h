@@ -21,16 +21,3 @@ struct TPlatform {
     ITimerScheduler& timers;
     IRandomSource& random = SystemRandom();
 };
-
-// Runs an entry from the message loop: an error ends it and is reported by the default error box.
-template <class F> void Guarded(IDialogs& dialogs, F&& entry) noexcept {
-    try {
-        entry();
-    } catch (const std::exception& e) {
-        try {
-            dialogs.ShowError(e.what());
-        } catch (...) {
-        }
-    } catch (...) {
-    }
-}

@@ -9,4 +9,6 @@ public:
     // Takes name at once and for the rest of the process: false when a live process of this session
     // holds it already. Of processes that ask together, exactly one gets it.
     [[nodiscard]] virtual bool Claim(const std::string& name) = 0;
+    // Another live process of this session holds name.
+    [[nodiscard]] virtual bool HeldElsewhere(const std::string& name) = 0;
 };

@@ -1,7 +1,6 @@
 // The main window's layout: the title, the three shortcuts, the three buttons and the status line.
 #include "platform/LayoutBuilder.h"
 #include "principal/Principal.h"
-#include "principal/instances/Slot.h"
 #include "settings/Texts.h"
 
 #include <utility>

@@ -6,7 +6,10 @@
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
     : platform_(platform), run_(*this, platform.desktop, platform.random, platform.timers, *this) {
+    // The options the run keeps a copy of.
     RadioGroup1.OnClick = [this] { run_.OptionChanged(); };
+    edtVariarIntervalo.OnChange = [this] { run_.OptionChanged(); };
+    edtVariarPosicao.OnChange = [this] { run_.OptionChanged(); };
     ckbIniciaWindows.OnClick = [this] { ckbIniciaWindowsClick(); };
     rgIdioma.OnClick = [this] { rgIdiomaClick(); };
     bbtConfiguracoes.OnClick = [this] { bbtConfiguracoesClick(); };

@@ -7,10 +7,6 @@ namespace {
 Language current = Language::Portuguese;
 } // namespace
 
-Language CurrentLanguage() {
-    return current;
-}
-
 void SetLanguage(Language language) {
     current = language;
 }

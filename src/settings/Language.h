@@ -31,7 +31,6 @@ constexpr UiText Texts(const char* portuguese, const char* english) {
     return {portuguese, english};
 }
 
-[[nodiscard]] Language CurrentLanguage();
 void SetLanguage(Language language);
 
 // The text in the current language.

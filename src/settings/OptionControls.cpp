@@ -1,17 +1,5 @@
 #include "settings/OptionControls.h"
 
-#include "settings/OptionRows.h"
-#include "settings/Texts.h"
-
-// The items speak the language of the moment they are made: a dialog's set is made each time it opens.
-TOptionControls::TOptionControls()
-    : RadioGroup1({Tr(Txt::NormalMode), Tr(Txt::FastMode), Tr(Txt::HoldMode), Tr(Txt::AdvancedMode)}),
-      rgCliquesPorVez({Tr(Txt::Single), Tr(Txt::Double), Tr(Txt::Triple)}),
-      rgIdioma({Tr(Txt::Portuguese), Tr(Txt::English)}) {
-    for (const OptionRow& row : kOptionRows)
-        ApplyDefault(row, *this);
-}
-
 int ClicksPerEvent(const TOptionControls& options) {
     return options.rgCliquesPorVez.ItemIndex() < 0 ? 1 : options.rgCliquesPorVez.ItemIndex() + 1;
 }

@@ -23,20 +23,21 @@ struct TOptionControls {
     THotKey hokLeft;
     THotKey hokRight;
     THotKey hokCancel;
-    THotKey hokMiddle;                  // shortcut that starts a middle-button run
-    TRadioGroup rgCliquesPorVez;        // full clicks at each event: one, two or three
-    TEdit edtVariarPosicao;             // the click point varies within this many pixels
-    TCheckBox ckbSoEnquantoPressionada; // a run lasts while its hotkey's key is held
-    TEdit edtVariarIntervalo;           // each click's time varies by up to this many ms either way
-    TCheckBox ckbSequencia;             // a run clicks the points of lvPontos in turn
-    TCheckBox ckbPontosNaJanela;        // the points lie in the client area of the run's window
-    TCheckBox ckbPararNoFim;            // the run stops after the last point rather than starting over
-    TPointList lvPontos;                // the points of a sequence, in order
-    TRadioGroup rgIdioma;               // the language of every text: its items are in Language's order
-    THotKey hokKey;                     // shortcut that starts a key run
-    TEdit edtTecla;                     // the key a key run presses: its word (settings/PressKey.h) in digits
-    TEdit edtPararDepois;               // a run ends this many seconds after it started; 0: never
-    TEdit edtPararMovimento;            // a run ends once the user moves the pointer farther; 0: never
+    THotKey hokMiddle;                    // shortcut that starts a middle-button run
+    TRadioGroup rgCliquesPorVez;          // full clicks at each event: one, two or three
+    TEdit edtVariarPosicao;               // the click point varies within this many pixels
+    TCheckBox ckbSoEnquantoPressionada;   // a run lasts while its hotkey's key is held
+    TEdit edtVariarIntervalo;             // each click's time varies by up to this many ms either way
+    TCheckBox ckbSequencia;               // a run clicks the points of lvPontos in turn
+    TCheckBox ckbPontosNaJanela;          // the points lie in the client area of the run's window
+    TCheckBox ckbPararNoFim;              // the run stops after the last point rather than starting over
+    TPointList lvPontos;                  // the points of a sequence, in order
+    TRadioGroup rgIdioma;                 // the language of every text: its items are in Language's order
+    TCheckBox ckbAtalhosComModificadores; // a hotkey without a modifier also fires while one is held
+    THotKey hokKey;                       // shortcut that starts a key run
+    TEdit edtTecla;          // the key a key run presses: its word (settings/PressKey.h) in digits
+    TEdit edtPararDepois;    // a run ends this many seconds after it started; 0: never
+    TEdit edtPararMovimento; // a run ends once the user moves the pointer farther; 0: never
 };
 
 // Interval modes: the items of RadioGroup1.

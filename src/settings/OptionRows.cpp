@@ -3,6 +3,7 @@
 #include "platform/Convert.h"
 #include "settings/PointsText.h"
 #include "settings/Registry.h"
+#include "settings/ShortCutKeys.h"
 
 #include <string>
 #include <utility>
@@ -18,17 +19,26 @@ std::int32_t ReadInRange(TRegistry& registry, const std::string& name, const Sto
     return stored - range.offset;
 }
 
+// A hotkey field takes the low 16 bits of the stored number; a key that no field holds is refused.
+TShortCut StoredShortCut(std::int32_t stored, const std::string& name) {
+    const auto value = static_cast<TShortCut>(stored);
+    if (!IsStorableKey(value))
+        throw InvalidDataType(name);
+    return value;
+}
+
 void LoadInRange(TRegistry& registry, const OptionRow& row, TOptionControls& into) {
     const std::int32_t value = ReadInRange(registry, row.stored.name, *row.range);
-    std::visit(
-        Overloaded{
-            [&](TCheckBox TOptionControls::*box) { (into.*box).SetChecked(value != 0); },
-            [&](TRadioGroup TOptionControls::*group) { (into.*group).SetItemIndex(value); },
-            [&](TEdit TOptionControls::*edit) { (into.*edit).SetText(IntToStr(value)); },
-            [&](THotKey TOptionControls::*field) { (into.*field).SetHotKey(static_cast<TShortCut>(value)); },
-            [](TPointList TOptionControls::*) {},
-        },
-        row.control);
+    std::visit(Overloaded{
+                   [&](TCheckBox TOptionControls::*box) { (into.*box).SetChecked(value != 0); },
+                   [&](TRadioGroup TOptionControls::*group) { (into.*group).SetItemIndex(value); },
+                   [&](TEdit TOptionControls::*edit) { (into.*edit).SetText(IntToStr(value)); },
+                   [&](THotKey TOptionControls::*field) {
+                       (into.*field).SetHotKey(StoredShortCut(value, row.stored.name));
+                   },
+                   [](TPointList TOptionControls::*) {},
+               },
+               row.control);
 }
 
 void SaveInRange(TRegistry& registry, const OptionRow& row, const TOptionControls& from) {
@@ -77,7 +87,7 @@ void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into
                    },
                    [&](TEdit TOptionControls::*edit) { (into.*edit).SetText(registry.ReadString(name)); },
                    [&](THotKey TOptionControls::*field) {
-                       (into.*field).SetHotKey(static_cast<TShortCut>(registry.ReadInteger(name)));
+                       (into.*field).SetHotKey(StoredShortCut(registry.ReadInteger(name), name));
                    },
                    [&](TPointList TOptionControls::*list) {
                        auto points = ReadPoints(registry.ReadString(name));
@@ -126,10 +136,7 @@ void ApplyDefault(const OptionRow& row, TOptionControls& to) {
     std::visit(Overloaded{
                    [&](TCheckBox TOptionControls::*box) { (to.*box).SetChecked(row.defaultNumber != 0); },
                    [&](TRadioGroup TOptionControls::*group) { (to.*group).SetItemIndex(row.defaultNumber); },
-                   [&](TEdit TOptionControls::*edit) {
-                       (to.*edit).SetText(row.defaultText);
-                       (to.*edit).MaxLength = row.limits ? row.limits->maxLength : 0;
-                   },
+                   [&](TEdit TOptionControls::*edit) { (to.*edit).SetText(row.defaultText); },
                    [&](THotKey TOptionControls::*field) {
                        (to.*field).SetHotKey(static_cast<TShortCut>(row.defaultNumber));
                    },

@@ -1,8 +1,9 @@
 #pragma once
 // One row per option: its control, its default, the registry value it is kept in with its places in the
-// load and save orders, and the limits of a number field. The defaults, the load, the save, the
+// load and save orders, and the rule of a number field. The defaults, the load, the save, the
 // dialog's copy in and copy back and the number fields' checks all follow from these rows.
 #include "settings/Language.h"
+#include "settings/NumberRule.h"
 #include "settings/OptionControls.h"
 #include "settings/Texts.h"
 
@@ -32,15 +33,6 @@ struct StoredAs {
     bool onlyWhenUsed = false;
 };
 
-// A number field: how many characters the user may type (0: no limit), the largest number it takes,
-// and the message and text that replace a larger one.
-struct NumberLimits {
-    int maxLength;
-    std::int32_t maximum;
-    UiText tooLarge;
-    const char* replacement;
-};
-
 // A REG_DWORD that must lie from lowest to highest: any other number is refused as the wrong type and
 // the control keeps what it held. The control holds the stored number less the offset.
 struct StoredRange {
@@ -49,16 +41,21 @@ struct StoredRange {
     std::int32_t offset = 0;
 };
 
+// The dialog whose window shows the option's control: the settings dialog, or "Mais opções" opened from
+// it, which copies in and hands back its own options alone.
+enum class EditedIn { Configuracoes, MaisOpcoes };
+
 struct OptionRow {
     OptionControl control;
     StoredAs stored;
     std::int32_t defaultNumber = 0; // a check box (1 checked), a choice's index, a hotkey
     const char* defaultText = "";   // a text
-    std::optional<NumberLimits> limits;
+    std::optional<NumberRule> numberRule;
     std::optional<StoredRange> range;
     // A choice kept as a REG_SZ: the text of each item. A text that names no item is taken as absent,
     // without a word: another version may have written it.
     std::span<const char* const> itemTexts = {};
+    EditedIn editedIn = EditedIn::Configuracoes;
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
@@ -67,8 +64,8 @@ constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored
 constexpr OptionRow ChoiceRow(TRadioGroup TOptionControls::*group, StoredAs stored, int defaultIndex) {
     return {group, stored, defaultIndex, "", std::nullopt, std::nullopt};
 }
-constexpr OptionRow NumberTextRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
-    return {edit, stored, 0, "0", limits, std::nullopt};
+constexpr OptionRow NumberTextRow(TEdit TOptionControls::*edit, StoredAs stored, NumberRule rule) {
+    return {edit, stored, 0, "0", rule, std::nullopt};
 }
 constexpr OptionRow HotKeyRow(THotKey TOptionControls::*field, StoredAs stored, TShortCut defaultKey) {
     return {field, stored, defaultKey, "", std::nullopt, std::nullopt};
@@ -78,9 +75,9 @@ constexpr OptionRow HotKeyRow(THotKey TOptionControls::*field, StoredAs stored, 
 constexpr OptionRow PointListRow(TPointList TOptionControls::*list, StoredAs stored) {
     return {list, stored, 0, "", std::nullopt, std::nullopt};
 }
-// A number field kept as a REG_DWORD from 0 to the field's maximum.
-constexpr OptionRow NumberRow(TEdit TOptionControls::*edit, StoredAs stored, NumberLimits limits) {
-    return {edit, stored, 0, "0", limits, StoredRange{0, limits.maximum}};
+// A number field kept as a REG_DWORD from 0 to the most its rule takes.
+constexpr OptionRow NumberRow(TEdit TOptionControls::*edit, StoredAs stored, NumberRule rule) {
+    return {edit, stored, 0, "0", rule, StoredRange{0, rule.most}};
 }
 constexpr OptionRow TextChoiceRow(TRadioGroup TOptionControls::*group, StoredAs stored,
                                   std::span<const char* const> itemTexts) {
@@ -94,10 +91,15 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
 }
+constexpr OptionRow InMaisOpcoes(OptionRow row) {
+    row.editedIn = EditedIn::MaisOpcoes;
+    return row;
+}
 
 // In the order the settings dialog copies them, in and back: check boxes and the interval mode first
 // (their handlers set the enabled states), then the texts, then the hotkeys; then the options added
-// since, whose stored numbers are held to their ranges, and the language, stored as a text. The names of
+// since, edited in "Mais opções", whose stored numbers are held to their ranges, and the language,
+// stored as a text. The names of
 // the two delay values are crossed: "DelaySecs" holds the milliseconds text and "DelayMiliSecs" the
 // seconds text, as keys already stored have it.
 inline constexpr OptionRow kOptionRows[] = {
@@ -108,37 +110,44 @@ inline constexpr OptionRow kOptionRows[] = {
     ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal),
     CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6}),
     CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3}),
-    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {3, 720, Txt::MaxHours, "720"}),
-    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8}, {2, 59, Txt::MaxMinutes, "59"}),
+    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {720, Txt::MaxHours, "720", 3}),
+    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8}, {59, Txt::MaxMinutes, "59", 2}),
     NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
-                  {2, 59, Txt::MaxSeconds, "59"}),
+                  {59, Txt::MaxSeconds, "59", 2}),
     NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
-                  {4, 999, Txt::MaxMilliseconds, "999"}),
+                  {999, Txt::MaxMilliseconds, "999", 4}),
     // Too many clicks means no limit rather than the largest one.
     NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
-                  {0, 1000000, Txt::MaxClickLimit, "0"}),
+                  {1000000, Txt::MaxClickLimit, "0", 0}),
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
-    InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF}),
+    InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF})),
     // Stored as the number of clicks, 1 to 3.
-    InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}),
-    NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
-              {4, 9999, Txt::MaxIntervalVariation, "9999"}),
-    NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
-              {3, 500, Txt::MaxPositionVariation, "500"}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}),
-    InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}),
-    PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}),
-    TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes),
-    InRange(HotKeyRow(&TOptionControls::hokKey, {"HKKey", 25, 25, true}, 0), {0, 0xFFFF}),
-    KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 26, 26, true}),
-    NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 27, 27, true},
-              {5, 86400, Txt::MaxStopAfter, "86400"}),
-    NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 28, 28, true},
-              {4, 1000, Txt::MaxStopOnMove, "1000"}),
+    InMaisOpcoes(InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0),
+                         {1, 3, 1})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
+                           {9999, Txt::MaxIntervalVariation, "9999", 4})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
+                           {500, Txt::MaxPositionVariation, "500", 3})),
+    InMaisOpcoes(InRange(
+        CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1})),
+    InMaisOpcoes(
+        InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1})),
+    InMaisOpcoes(
+        InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1})),
+    InMaisOpcoes(InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1})),
+    InMaisOpcoes(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true})),
+    InMaisOpcoes(TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes)),
+    InMaisOpcoes(InRange(
+        CheckBoxRow(&TOptionControls::ckbAtalhosComModificadores, {"HotKeyAnyModifiers", 25, 25, true}),
+        {0, 1})),
+    InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokKey, {"HKKey", 26, 26, true}, 0), {0, 0xFFFF})),
+    InMaisOpcoes(KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 27, 27, true})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 28, 28, true},
+                           {86400, Txt::MaxStopAfter, "86400", 5})),
+    InMaisOpcoes(NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 29, 29, true},
+                           {1000, Txt::MaxStopOnMove, "1000", 4})),
 };
 
 namespace option_rows_detail {
@@ -177,9 +186,9 @@ void LoadOption(TRegistry& registry, const OptionRow& row, TOptionControls& into
 void SaveOption(TRegistry& registry, const OptionRow& row, const TOptionControls& from);
 // Whether the row's control holds its default.
 bool HoldsDefault(const OptionRow& row, const TOptionControls& of);
-// Puts the row's default into its control (a number field also takes its typing limit).
+// Puts the row's default into its control.
 void ApplyDefault(const OptionRow& row, TOptionControls& to);
 // The control of `to` takes the value of the same control of `from`, raising its own events.
 void CopyOption(const OptionRow& row, const TOptionControls& from, TOptionControls& to);
-// The number field of a row with limits.
+// The number field of a row with a number rule.
 TEdit& NumberField(const OptionRow& row, TOptionControls& of);

@@ -8,3 +8,7 @@ inline const char* OptionsKeyName(bool secondInstance) {
 inline const char* AutoStartValueName(bool secondInstance) {
     return secondInstance ? "VOSKTapwickAutoStart2" : "VOSKTapwickAutoStart1";
 }
+
+// What a copy holds, for the rest of its life, to occupy slot 1 and slot 2. The names carry the product,
+// so that no other program's claim can be mistaken for one of them.
+constexpr const char* kSlotClaimNames[] = {"Brookvane Tapwick slot 1", "Brookvane Tapwick slot 2"};

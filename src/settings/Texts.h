@@ -4,11 +4,16 @@
 // platform's own error texts ("Invalid data type for '%s'", ...) stay as the system gives them, and the
 // application title and the tray tip are the same in both languages.
 #include "settings/Language.h"
+#include "settings/Release.h" // generated from VERSION
+
+// The application's title: the main window's caption and that of every message box.
+inline constexpr const char* kApplicationTitle = "Brookvane Tapwick";
 
 namespace Txt {
 
 // The main window.
-inline constexpr UiText Version = Texts("Brookvane Tapwick vs 2.0.1", "Brookvane Tapwick v2.0.1");
+inline constexpr UiText Version =
+    Texts("Brookvane Tapwick vs " TAPWICK_VERSION, "Brookvane Tapwick v" TAPWICK_VERSION);
 inline constexpr UiText LeftClick = Texts("Clique Esquerdo", "Left click");
 inline constexpr UiText RightClick = Texts("Clique Direito", "Right click");
 inline constexpr UiText StopClicks = Texts("Cancela Cliques", "Stop clicks");
@@ -23,14 +28,14 @@ inline constexpr UiText StatusKey = Texts(" Status: tecla %s ativada", " Status:
 inline constexpr UiText TrayRestore = Texts("Restaurar", "Restore");
 inline constexpr UiText TrayClose = Texts("Fechar", "Close");
 inline constexpr UiText About = Texts("Brookvane Tapwick\r"
-                                      "Versão 2.0.1 (26/5/2015)\r"
+                                      "Versão " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_PT ")\r"
                                       "\r"
                                       "Distribuido por Brookvane\r"
                                       "Autor: Equipe Brookvane\r"
                                       "\r"
                                       "Contato: suporte@brookvane.example",
                                       "Brookvane Tapwick\r"
-                                      "Version 2.0.1 (May 26, 2015)\r"
+                                      "Version " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_EN ")\r"
                                       "\r"
                                       "Distributed by Brookvane\r"
                                       "Author: The Brookvane team\r"
@@ -84,6 +89,11 @@ inline constexpr UiText MiddleHotKeyHint =
 inline constexpr UiText MiddleClick = Texts("Clique do Meio", "Middle click");
 inline constexpr UiText WhileHeld = Texts("Clicar só enquanto a tecla de atalho estiver pressionada",
                                           "Click only while the hotkey is held down");
+inline constexpr UiText AnyModifiers = Texts("Atalhos valem mesmo com Ctrl, Shift ou Alt pressionadas",
+                                             "Hotkeys work even while Ctrl, Shift or Alt is held");
+inline constexpr UiText AnyModifiersHint = Texts(
+    "Um atalho sem Ctrl, Shift ou Alt também vale enquanto uma delas está pressionada para outra coisa.",
+    "A hotkey without Ctrl, Shift or Alt also works while one of them is held for something else.");
 inline constexpr UiText WhileHeldHint =
     Texts("Os cliques começam quando a tecla de atalho é pressionada e param quando ela é solta.",
           "Clicks start when the hotkey is pressed and stop when it is released.");
@@ -181,6 +191,16 @@ inline constexpr UiText English = Texts("English", "English");
 inline constexpr UiText OkButton = Texts("OK", "OK");
 inline constexpr UiText CancelarButton = Texts("Cancelar", "Cancel");
 
+// The names of keys and mouse buttons, where a hotkey is shown or told.
+inline constexpr UiText MiddleButton = Texts("Botão do meio", "Middle button");
+inline constexpr UiText SideButton1 = Texts("Botão lateral 1", "Side button 1");
+inline constexpr UiText SideButton2 = Texts("Botão lateral 2", "Side button 2");
+inline constexpr UiText SpaceKey = Texts("Espaço", "Space");
+inline constexpr UiText LeftArrow = Texts("Seta para a esquerda", "Left arrow");
+inline constexpr UiText RightArrow = Texts("Seta para a direita", "Right arrow");
+inline constexpr UiText UpArrow = Texts("Seta para cima", "Up arrow");
+inline constexpr UiText DownArrow = Texts("Seta para baixo", "Down arrow");
+
 // Messages.
 inline constexpr UiText MaxHours =
     Texts("Valor máximo disponivel é 720 h!", "The largest value allowed is 720 h!");
@@ -214,9 +234,17 @@ inline constexpr UiText FillAdvancedInterval =
     Texts("Preencha ao menos um Intervalo Avançado!", "Fill in at least one field of the advanced interval!");
 inline constexpr UiText MinClickPeriod =
     Texts("Valor mínimo disponivel é 20 ms!", "The smallest value allowed is 20 ms!");
-inline constexpr UiText HotKeyNotAllowed =
-    Texts("As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!",
-          "The keys allowed are F1 to F12, alone or with Ctrl, Shift or Alt!");
+inline constexpr UiText HotKeyNotAllowed = Texts(
+    "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem ser combinados "
+    "com Ctrl, Shift ou Alt !!!",
+    "The accepted keys are any key or the middle and side mouse buttons, optionally with Ctrl, Shift or "
+    "Alt.");
+inline constexpr UiText PlainTypingKey = Texts(
+    "A tecla %s sem Ctrl, Shift ou Alt deixará de funcionar nos outros programas enquanto o Tapwick "
+    "estiver aberto.",
+    "Without Ctrl, Shift or Alt, the key %s will stop working in other programs while Tapwick is open.");
+inline constexpr UiText HotKeyOfOtherCopy = Texts("A tecla %s já é usada pela outra cópia do Tapwick.",
+                                                  "The key %s is already used by the other copy of Tapwick.");
 inline constexpr UiText HotKeyInUse = Texts("Tecla de atalho já está sendo utilizado em outro clique!!!",
                                             "This hotkey is already used for another click!");
 inline constexpr UiText HotKeyRefused =

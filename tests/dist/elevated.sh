@@ -51,7 +51,10 @@ next_page_to "Completing" || fail "no finish page after the installation"
 e2e_screenshot finish-page >/dev/null
 e2e_key Return
 e2e_wait_exit "$setup_pid" 30 || fail "the installer still runs after Finish"
-sleep 1
+# Every process the installer started, however late its start, is a process of this prefix: the prefix's
+# server ends only once they all have.
+timeout 60 wineserver -w ||
+    fail "60 s after Finish Wine programs still run in the prefix, $(tapwick_processes) of them Tapwick"
 [ "$(tapwick_processes)" -eq 0 ] || fail "Finish started Tapwick from the elevated installer"
 [ "$(entry_version)" = "$version" ] || fail "the uninstall entry says version \"$(entry_version)\""
 e2e_reg_values "$OPTIONS_KEY" | grep -qx 'Language REG_SZ en' ||

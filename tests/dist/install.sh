@@ -40,16 +40,22 @@ tapwick_start
 tapwick_wait_window >/dev/null
 e2e_screenshot installed >/dev/null
 e2e_reg_add "$OPTIONS_KEY" MinOnRun REG_DWORD 1
-e2e_reg_add "$run_key" VOSKTapwickAutoStart1 REG_SZ "\"$(winepath -w "$folder")\\Tapwick.exe\""
+e2e_reg_add "$run_key" "$AUTOSTART_VALUE" REG_SZ "\"$(winepath -w "$folder")\\Tapwick.exe\""
 
 # The uninstaller copies itself to %TEMP% and returns at once: its effects are waited for.
 wine "$folder/uninstall.exe" /S >>"$E2E_DIR/uninstall.out" 2>&1 || fail "the uninstaller /S did not start"
+# A registry look that fails fails the test (e2e_reg_read); the options key, which stays, shows that the
+# look works.
 removed() {
-    e2e_gone "$TAPWICK_PID" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ] &&
-        [ -z "$(e2e_reg_values "$uninstall_key")" ] && ! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart1 '
+    e2e_gone "$TAPWICK_PID" && [ ! -e "$folder" ] && [ ! -e "$shortcut" ] || return 1
+    e2e_reg_read "$uninstall_key"
+    [ -z "$reg_values" ] || return 1
+    autostart_entry_in "$run_key"
+    [ -z "$entry" ]
 }
 e2e_wait 60 removed || fail "after the uninstaller: Tapwick $(e2e_gone "$TAPWICK_PID" && echo ended || echo running)," \
     "folder: $(ls "$folder" 2>&1 | tr '\n' ' '), shortcut $([ -e "$shortcut" ] && echo kept || echo gone)," \
     "entry: $(e2e_reg_values "$uninstall_key" | wc -l) values, run: $(e2e_reg_values "$run_key" | tr '\n' ';')"
-e2e_reg_values "$OPTIONS_KEY" | grep -qx 'MinOnRun REG_DWORD 0x1' || fail "the silent uninstaller removed the options key"
+e2e_reg_read "$OPTIONS_KEY"
+grep -qx 'MinOnRun REG_DWORD 0x1' <<<"$reg_values" || fail "the silent uninstaller removed the options key"
 pass

@@ -39,7 +39,6 @@ in_locale() {
 # options_key_exists N: whether Tapwick's options key of slot N exists. A look that fails fails the test,
 # so that a Wine program that did not start never passes for a missing key.
 options_key_exists() {
-    local keys
-    keys=$(wine reg query 'HKCU\Software' 2>/dev/null | tr -d '\r') || fail "wine reg query HKCU\\Software failed"
-    grep -qix "HKEY_CURRENT_USER\\\\Software\\\\VOSK Tapwick $1" <<<"$keys"
+    e2e_reg_subkeys 'HKCU\Software'
+    grep -qix "VOSK Tapwick $1" <<<"$reg_subkeys"
 }

@@ -78,7 +78,13 @@ note "with Tapwick.exe held open the uninstaller /S ended with status $E2E_STATU
 
 e2e_end_pid "$holder" || true # its status is that of a killed process
 wine "$folder/uninstall.exe" /S >>"$E2E_DIR/uninstall.out" 2>&1 || fail "the uninstaller /S did not start"
-removed() { [ ! -e "$folder" ] && [ -z "$(e2e_reg_values "$uninstall_key")" ]; }
+# A registry look that fails fails the test (e2e_reg_read); the entry's version, read above, shows that
+# the look works.
+removed() {
+    [ ! -e "$folder" ] || return 1
+    e2e_reg_read "$uninstall_key"
+    [ -z "$reg_values" ]
+}
 e2e_wait 60 removed || fail "once Tapwick.exe was let go, the uninstaller left: $(ls "$folder" 2>&1 | tr '\n' ' ')" \
     "and $(e2e_reg_values "$uninstall_key" | wc -l) values of the entry"
 pass

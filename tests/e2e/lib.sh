@@ -13,6 +13,12 @@
 E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$E2E_REPO/tests/harness/wine.sh"
 
+# The release version and date as Tapwick shows them, read from VERSION (the version, then the date as
+# YYYY-MM-DD).
+RELEASE_VERSION=$(sed -n 1p "$E2E_REPO/VERSION")
+RELEASE_DATE_PT=$(date -u -d "$(sed -n 2p "$E2E_REPO/VERSION")" +%-d/%-m/%Y)
+RELEASE_DATE_EN=$(LC_ALL=C date -u -d "$(sed -n 2p "$E2E_REPO/VERSION")" '+%B %-d, %Y')
+
 # The status line's texts. (Tapwick's options key, OPTIONS_KEY, comes with the harness.)
 STATUS_IDLE=" Status: cliques desativados"
 STATUS_LEFT=" Status: clique esquerdo ativado"
@@ -51,6 +57,47 @@ tapwick_open_settings() {
     dialog=$(e2e_wait_window "Configurações" "$TAPWICK_PID") || fail "no \"Configurações\" dialog after \"Conf.\""
 }
 
+# autostart_entry_in RUN_KEY: the first slot's start-with-Windows entry in that Run key, "NAME TYPE DATA", into
+# `entry` (empty when there is none); a look that fails fails the scenario.
+AUTOSTART_VALUE=VOSKTapwickAutoStart1
+autostart_entry_in() {
+    e2e_reg_read "$1"
+    entry=$(grep "^$AUTOSTART_VALUE " <<<"$reg_values" || true)
+}
+
+# stop_then_silence KEY LOG: KEY stops the run, after which no button message comes to LOG; a click
+# under way when the key came may still complete.
+stop_then_silence() {
+    local stopped_at
+    e2e_key "$1"
+    sleep 0.5
+    stopped_at=$(wc -l <"$2")
+    sleep 2.5
+    [ -z "$(log_lines_after "$2" "$stopped_at")" ] ||
+        fail "$1: clicks went on: $(log_lines_after "$2" "$stopped_at" | head -n 3 | tr '\n' ';')"
+}
+
+# hotkeys_of WIN: the main window's hotkey fields, as "0x0077 0x0078 0x0079 ".
+hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 .* hotkey=\(0x[0-9a-f]*\) .*/\1/p' | tr '\n' ' '; }
+
+left_on() { [ "$(tapwick_status "$1")" = "$STATUS_LEFT" ]; }
+left_off() { ! left_on "$1"; }
+
+# run_by KEYS STOP_KEYS WIN OTHER: with the pointer on the target whose log is `log`, KEYS start a run of
+# WIN's copy alone, which clicks; STOP_KEYS end it.
+run_by() {
+    local before
+    pointer_onto_target "$log" 150 100
+    before=$(wc -l <"$log")
+    e2e_key "$1"
+    e2e_wait 4 left_on "$3" || fail "$1 did not start the expected copy's run"
+    left_off "$4" || fail "$1 started the other copy's run as well"
+    new_left() { log_lines_after "$log" "$before" | grep -q '^WM_LBUTTONDOWN'; }
+    e2e_wait 4 new_left || fail "$1: no click came"
+    e2e_key "$2"
+    e2e_wait 4 left_off "$3" || fail "$2 did not stop the run"
+}
+
 # e2e_set_dpi DPI: the DPI of the programs started from now on. Wine reads LogPixels from both places
 # when a program starts (144 is 150 %).
 e2e_set_dpi() {
@@ -61,13 +108,13 @@ e2e_set_dpi() {
 # ---------------------------------------------------------------------------------------------------
 # Tapwick's windows, read by the inspector (tests/e2e/inspect)
 
-# e2e_inspect TITLE: what tests/e2e/inspect/Inspect.cpp prints for every window with that title; false
-# when it finds none. Now and then a Wine program fails to start at all, so a failed look is taken
-# again before it counts.
-e2e_inspect() {
+# e2e_inspector ARGUMENT...: what tests/e2e/inspect/Inspect.cpp prints for these arguments; false when it
+# fails. Now and then a Wine program fails to start at all, so a failed look is taken again before it
+# counts.
+e2e_inspector() {
     local attempt out
     for attempt in 1 2 3; do
-        if out=$(wine "$E2E_BUILD/tapwick_inspect.exe" "$1" 2>/dev/null); then
+        if out=$(wine "$E2E_BUILD/tapwick_inspect.exe" "$@" 2>/dev/null); then
             tr -d '\r' <<<"$out"
             return 0
         fi
@@ -75,6 +122,9 @@ e2e_inspect() {
     done
     return 1
 }
+
+# e2e_inspect TITLE: the inspector's lines for every window with that title; false when it finds none.
+e2e_inspect() { e2e_inspector "$1"; }
 
 # e2e_inspect_window WIN: the inspector's lines for the window shown as X window WIN (its WINDOW line,
 # then one CHILD line per control).

@@ -1,5 +1,7 @@
 #include "fakes/FakeDesktop.h"
 
+#include "platform/Keys.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -183,6 +185,8 @@ bool FakeDesktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t f
     if (inputDesktopLost)
         return false;
     log.push_back({DeliveredEvent::Key, clock_.Now(), flags, WindowHandle::None, code, scan, {}, pointer_});
+    if (!(flags & KeyEventFlag::KeyUp))
+        ownPresses_.insert(code);
     return true;
 }
 

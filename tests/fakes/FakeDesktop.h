@@ -112,11 +112,15 @@ public:
     KeyboardRepeat KeyboardRepeatSettings() override { return keyboardRepeat; }
     void WatchUserInput(bool on) override;
     bool UserHoldsKey(std::uint8_t code) override { return userHolds.contains(code); }
+    bool OwnKeyPress(std::uint8_t code) override { return watchingInput && ownPresses_.contains(code); }
+    // The user presses a key of the keyboard: its latest press is theirs.
+    void UserPressesKey(std::uint8_t code) { ownPresses_.erase(code); }
     std::vector<PointerMove> TakePointerMoves() override;
 
 private:
     void Moved(PointerMove::Source source, TPoint to);
     std::vector<PointerMove> moves_;
+    std::set<std::uint8_t> ownPresses_; // keys whose latest press was a synthesized one
     FakeClock& clock_;
     std::vector<FakeWindow> windows_; // bottom to top
     WindowHandle foreground_ = WindowHandle::None;

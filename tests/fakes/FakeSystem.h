@@ -28,13 +28,26 @@ public:
     std::vector<Registration> registered;                            // what holds now
     std::set<std::pair<std::uint32_t, std::uint32_t>> takenByOthers; // (modFlags, key)
     std::vector<std::string> calls; // "register 1 0 119", "unregister 1", ...
-    std::set<int> held;             // identifiers whose key is held down: their messages are repetitions
+
+    // The key of a hotkey goes down or up. As on Windows, the first message of a key held down is its press;
+    // only the messages after it, while the key stays down, are repetitions.
+    void Hold(int id) { held_.insert(id); }
+    void Release(int id) {
+        held_.erase(id);
+        announced_.erase(id);
+    }
 
     bool Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) override;
     void Unregister(WindowHandle window, int id) override;
-    bool Repeated(WindowHandle, int id) override { return held.count(id) != 0; }
+    bool Repeated(WindowHandle, int id) override {
+        return held_.count(id) != 0 && !announced_.insert(id).second;
+    }
     // The registration a key press would fire, if any.
     const Registration* Find(std::uint32_t modFlags, std::uint32_t key) const;
+
+private:
+    std::set<int> held_;      // identifiers whose key is down
+    std::set<int> announced_; // of those, the ones whose first message has come
 };
 
 // Keys are found without regard to letter case, like the system's. Values keep type and bytes. Texts are
@@ -87,6 +100,7 @@ class FakeSessionClaims : public ISessionClaims {
 public:
     std::set<std::string> held;
     bool Claim(const std::string& name) override { return held.insert(name).second; }
+    bool HeldElsewhere(const std::string& name) override { return held.count(name) != 0; }
 };
 
 class FakeShell : public IShell {

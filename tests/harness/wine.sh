@@ -291,10 +291,48 @@ e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 # Registry
 
 # e2e_reg_values KEY: the values of a registry key, one "NAME TYPE DATA" a line; nothing when the key
-# is missing. Names here hold no blanks.
-e2e_reg_values() {
-    wine reg query "$1" 2>/dev/null | tr -d '\r' |
-        awk '/^    [^ ]/ {name = $1; type = $2; $1 = ""; $2 = ""; sub(/^ +/, ""); print name, type, $0}'
+# is missing, and nothing too when Wine did not answer: a check that something is absent reads with
+# e2e_reg_read instead. Names here hold no blanks.
+e2e_reg_values() { wine reg query "$1" 2>/dev/null | e2e_reg_value_lines; }
+
+e2e_reg_value_lines() {
+    tr -d '\r' | awk '/^    [^ ]/ {name = $1; type = $2; $1 = ""; $2 = ""; sub(/^ +/, ""); print name, type, $0}'
+}
+
+# e2e_reg_read KEY: the values of KEY, as e2e_reg_values prints them, into reg_values, empty when the
+# key is missing. A look-up that fails fails the scenario: whether the key exists is read from its
+# parent's subkeys (e2e_reg_subkeys), so Wine not answering never passes for "nothing there". Call it
+# outside $(...), so that its failure ends the scenario.
+e2e_reg_read() {
+    local out
+    reg_values=
+    e2e_reg_subkeys "${1%\\*}"
+    grep -qixF "${1##*\\}" <<<"$reg_subkeys" || return 0
+    if ! out=$(e2e_reg_query "$1"); then
+        e2e_reg_subkeys "${1%\\*}" # the key may have gone in between
+        ! grep -qixF "${1##*\\}" <<<"$reg_subkeys" || fail "wine reg query $1 failed"
+        return 0
+    fi
+    reg_values=$(e2e_reg_value_lines <<<"$out")
+}
+
+# e2e_reg_subkeys KEY: the names of KEY's subkeys, one a line, into reg_subkeys. KEY must exist: a
+# look-up that fails fails the scenario. Call it outside $(...).
+e2e_reg_subkeys() {
+    local out
+    out=$(e2e_reg_query "$1") || fail "wine reg query $1 failed"
+    reg_subkeys=$(tr -d '\r' <<<"$out" | awk '/^HKEY_/ && seen++ {sub(/.*\\/, ""); print}')
+}
+
+# e2e_reg_query KEY: what `wine reg query KEY` prints; false when it fails three times (a missing key,
+# or Wine not starting, which the first program in a prefix just reset can do on a loaded machine).
+e2e_reg_query() {
+    local attempt
+    for attempt in 1 2 3; do
+        wine reg query "$1" 2>/dev/null && return 0
+        sleep "$attempt"
+    done
+    return 1
 }
 
 # e2e_reg_add KEY NAME TYPE DATA: sets a value (TYPE REG_DWORD, REG_SZ, ...). The first Wine program in

@@ -241,3 +241,61 @@ TEST_F(ConfiguracoesConfirm, CancellingChangesNothing) {
     EXPECT_TRUE(main.registry.writes.empty());
     EXPECT_EQ(dialogWindow.closeCalls, 1);
 }
+
+TEST(ConfiguracoesConfirmCases, AHotKeyTheOtherRunningCopyHoldsIsRefusedAtConfirma) {
+    constexpr TShortCut K = 0x4B, SideButton1 = 0x05;
+    struct Case {
+        const char* name;
+        bool second; // this copy is slot 2 (slot 1 runs); otherwise slot 1, and slot 2 may run
+        bool otherRuns;
+        bool otherHasKey; // the other slot's key exists, holding HKLeft = the value below
+        TShortCut otherLeft;
+        TShortCut edited; // what this copy's "Clique Direito" is given
+        const char* told; // nullptr: confirmed
+    };
+    const Case cases[] = {
+        {"slot 1's stored key", true, true, true, Ctrl | K, Ctrl | K,
+         "A tecla Ctrl+K já é usada pela outra cópia do Tapwick."},
+        {"slot 1's default, no key of its own", true, true, false, 0, F8,
+         "A tecla F8 já é usada pela outra cópia do Tapwick."},
+        {"slot 2's side button", false, true, true, SideButton1, SideButton1,
+         "A tecla Botão lateral 1 já é usada pela outra cópia do Tapwick."},
+        {"another key", false, true, true, SideButton1, Shift | SideButton1, nullptr},
+        {"slot 2 gone", false, false, true, SideButton1, SideButton1, nullptr},
+        {"slot 2 on slot 1's options", false, true, false, 0, F1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainWindow main;
+        const bool otherSecond = !c.second;
+        const std::string slot2Key = "Software\\VOSK Tapwick 2";
+        const std::string otherKey = otherSecond ? slot2Key : kSlot1Key;
+        if (c.otherHasKey) { // its other keys apart from this copy's
+            main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKLeft", c.otherLeft);
+            main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKRight", Shift | F9);
+            main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKCancel", Shift | F10);
+        }
+        if (c.second) // this copy's own key, with the defaults
+            main.registry.keys[FakeRegistry::KeyId(RegRoot::CurrentUser, slot2Key)];
+        if (c.otherRuns)
+            main.claims.held.insert(kSlotClaimNames[otherSecond ? 1 : 0]);
+        main.Create();
+        ASSERT_EQ(main.form->SecondInstance(), c.second);
+        FakeFormWindow window;
+        TfrmConfiguracoes dialog(*main.form, main.platform, c.second);
+        dialog.AttachWindow(&window);
+        dialog.FormCreate();
+        main.dialogs.shown.clear();
+        dialog.hokRight.SetHotKey(c.edited);
+        dialog.bbtConfirma.Click();
+        if (c.told) {
+            EXPECT_EQ(main.dialogs.Messages(), std::vector<std::string>{c.told});
+            EXPECT_EQ(window.closeCalls, 0);
+            EXPECT_EQ(main.form->hokRight.HotKey(), F9);
+        } else {
+            EXPECT_TRUE(main.dialogs.Messages().empty());
+            EXPECT_GT(window.closeCalls, 0);
+            EXPECT_EQ(main.form->hokRight.HotKey(), c.edited);
+        }
+    }
+}

@@ -166,38 +166,86 @@ TEST_F(ConfiguracoesEditing, BackgroundModeHoldsThePointerFixed) {
     EXPECT_FALSE(d.ckbFixaPonteiro.Checked());
 }
 
-TEST_F(ConfiguracoesEditing, HotKeyFieldsAcceptOnlyF1ToF12WithAtMostOneModifier) {
+TEST_F(ConfiguracoesEditing, HotKeyFieldsTakeAnyKeyOrMouseButtonWithAtMostOneModifier) {
     const std::string refused =
-        "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!";
+        "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, "
+        "podem ser combinados com Ctrl, Shift ou Alt !!!";
+    const auto warned = [](const char* key) {
+        return "A tecla " + std::string(key) +
+               " sem Ctrl, Shift ou Alt deixará de funcionar nos outros programas enquanto o Tapwick estiver "
+               "aberto.";
+    };
+    constexpr THKModifiers none{}, shift{THKModifier::hkShift}, ctrl{THKModifier::hkCtrl},
+        alt{THKModifier::hkAlt}, ctrlShift{THKModifier::hkCtrl, THKModifier::hkShift},
+        all{THKModifier::hkCtrl, THKModifier::hkShift, THKModifier::hkAlt};
+    enum Verdict { Accepted, Warned, Refused };
     struct Case {
         const char* name;
         std::uint16_t key;
         THKModifiers modifiers;
-        bool accepted;
-        TShortCut value; // the field's value when accepted
+        Verdict verdict;
+        const char* told = ""; // the key's name in the warning
     };
     const Case cases[] = {
-        {"F1", F1, {}, true, F1},
-        {"Alt+F12", F12, {THKModifier::hkAlt}, true, Alt | F12},
-        {"Shift+F5", F5, {THKModifier::hkShift}, true, Shift | F5},
-        {"Ctrl+F11", F11, {THKModifier::hkCtrl}, true, Ctrl | F11},
-        {"cleared", 0, {}, true, 0},
-        {"Shift held, no key yet", 0, {THKModifier::hkShift}, true, Shift},
-        {"Ctrl held, no key yet", 0, {THKModifier::hkCtrl}, true, Ctrl},
-        {"Ctrl+Shift+F5", F5, {THKModifier::hkCtrl, THKModifier::hkShift}, false, 0},
-        {"Ctrl+Alt held", 0, {THKModifier::hkCtrl, THKModifier::hkAlt}, false, 0},
-        {"letter A", 'A', {}, false, 0},
-        {"F13", F13, {}, false, 0},
-        {"Shift+F13", F13, {THKModifier::hkShift}, false, 0},
+        // Keys that type nothing: alone or with one modifier.
+        {"F1", F1, none, Accepted},
+        {"Alt+F12", F12, alt, Accepted},
+        {"F13", F13, none, Accepted},
+        {"Pause", 0x13, none, Accepted},
+        {"Ctrl+Home", 0x24, ctrl, Accepted},
+        {"left arrow", 0x25, none, Accepted},
+        {"Shift+Insert", 0x2D, shift, Accepted},
+        {"Ctrl+Shift+F5", F5, ctrlShift, Refused},
+        {"Ctrl+Shift+Alt+Pause", 0x13, all, Refused},
+        // Typing keys: with a modifier as any key, alone after the warning.
+        {"Ctrl+K", 'K', ctrl, Accepted},
+        {"Shift+7", '7', shift, Accepted},
+        {"K", 'K', none, Warned, "K"},
+        {"digit 7", '7', none, Warned, "7"},
+        {"numeric pad 5", 0x65, none, Warned, "Num 5"},
+        {"Space", 0x20, none, Warned, "Espaço"},
+        {"Enter", 0x0D, none, Warned, "Enter"},
+        {"Tab", 0x09, none, Warned, "Tab"},
+        {"Esc", 0x1B, none, Warned, "Esc"},
+        {"Ctrl+Alt+K", 'K', {THKModifier::hkCtrl, THKModifier::hkAlt}, Refused},
+        // Mouse buttons: the middle and side ones, never the left or right one.
+        {"middle button", 0x04, none, Accepted},
+        {"Shift+side button 1", 0x05, shift, Accepted},
+        {"side button 2", 0x06, none, Accepted},
+        {"Ctrl+Shift+side button 2", 0x06, ctrlShift, Refused},
+        {"left button", 0x01, none, Refused},
+        {"Ctrl+right button", 0x02, ctrl, Refused},
+        // Modifiers: none held is an empty field, one held alone the chord on its way; as a key, refused.
+        {"cleared", 0, none, Accepted},
+        {"Shift held, no key yet", 0, shift, Accepted},
+        {"Ctrl+Alt held", 0, {THKModifier::hkCtrl, THKModifier::hkAlt}, Refused},
+        {"Ctrl key", 0x11, none, Refused},
+        {"left Shift key", 0xA0, none, Refused},
+        {"Windows key", 0x5B, none, Refused},
+        {"a code no key has", 0x07, none, Refused},
     };
     principal.hokLeft.SetHotKey(Shift | F2); // what the field goes back to
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         main.dialogs.shown.clear();
+        THotKey typed;
+        typed.UserEdit(c.key, c.modifiers);
         d.hokLeft.UserEdit(c.key, c.modifiers);
-        EXPECT_EQ(d.hokLeft.HotKey(), c.accepted ? c.value : Shift | F2);
-        EXPECT_EQ(Messages(), c.accepted ? std::vector<std::string>{} : std::vector<std::string>{refused});
+        EXPECT_EQ(d.hokLeft.HotKey(), c.verdict == Refused ? Shift | F2 : typed.HotKey());
+        const std::vector<std::string> told = c.verdict == Refused  ? std::vector<std::string>{refused}
+                                              : c.verdict == Warned ? std::vector<std::string>{warned(c.told)}
+                                                                    : std::vector<std::string>{};
+        EXPECT_EQ(Messages(), told);
     }
+}
+
+TEST_F(ConfiguracoesEditing, AWarnedKeyIsToldInEnglishByItsEnglishName) {
+    SetLanguage(Language::English);
+    d.hokLeft.UserEdit(0x20, {});
+    SetLanguage(Language::Portuguese);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Without Ctrl, Shift or Alt, the key Space will stop working in "
+                                       "other programs while Tapwick is open."});
 }
 
 TEST_F(ConfiguracoesEditing, AShortcutAlreadyInAnotherFieldGoesBackToTheMainWindowsValue) {
@@ -233,10 +281,11 @@ TEST_F(ConfiguracoesEditing, AShortcutAlreadyInAnotherFieldGoesBackToTheMainWind
 TEST_F(ConfiguracoesEditing, ARefusedKeyRestoredToADuplicateIsRefusedTwice) {
     d.hokLeft.UserEdit(F11, {});
     d.hokRight.UserEdit(F8, {});
-    d.hokLeft.UserEdit('A', {});
+    d.hokLeft.UserEdit(0x01, {}); // the left button
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{
-                  "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!",
+                  "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem ser "
+                  "combinados com Ctrl, Shift ou Alt !!!",
                   "Tecla de atalho já está sendo utilizado em outro clique!!!"}));
     EXPECT_EQ(d.hokLeft.HotKey(), F8);
 }

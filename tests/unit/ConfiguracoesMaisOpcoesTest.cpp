@@ -5,6 +5,7 @@
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
 #include "platform/FormGeometry.h"
+#include "settings/OptionRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <variant>
 
 using namespace cfg;
 
@@ -164,12 +166,14 @@ TEST_F(ConfiguracoesMaisOpcoes, OkTakesAnEmptyFieldAsZeroAndRefusesAPastedText) 
     EXPECT_EQ(Read(*dialog), (More{0, 0, "0", "0", false}));
 }
 
-// The middle button's hotkey follows the rule of the other three, and is compared with the settings
-// dialog's hotkeys as they stand there now; a refused key goes back to what the field showed on opening.
-TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
+// The hotkeys of "Mais opções" (the middle button's and the key run's) follow the rule of the other three,
+// and are compared with the settings dialog's hotkeys as they stand there now; a refused key goes back to
+// what the field showed on opening.
+TEST_F(ConfiguracoesMaisOpcoes, ItsHotKeysTakeTheRuleOfTheOthers) {
     principal.hokMiddle.SetHotKey(F5);
     Open();
     dialog->hokLeft.UserEdit(F11, {}); // F8 is free in the settings dialog now
+    constexpr TShortCut kOpened = 0xFFFF;
     struct Case {
         TShortCut key;
         THKModifiers modifiers;
@@ -177,28 +181,34 @@ TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
         const char* message;
     };
     const char* notAllowed =
-        "As Teclas aceitas são de F1 à F12, podem ser combinados com Ctrl, Shift ou Alt !!!";
+        "As Teclas aceitas são qualquer tecla ou os botões do meio e laterais do mouse, podem "
+        "ser combinados com Ctrl, Shift ou Alt !!!";
     const char* taken = "Tecla de atalho já está sendo utilizado em outro clique!!!";
     const Case cases[] = {
-        {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, F5, notAllowed},
-        {'M', {}, F5, notAllowed},
-        {F13, {}, F5, notAllowed},
-        {F11, {}, F5, taken},
-        {F9, {}, F5, taken},
+        {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, kOpened, notAllowed},
+        {0x02, {}, kOpened, notAllowed}, // the right button
+        {0x12, {}, kOpened, notAllowed}, // Alt alone
+        {F11, {}, kOpened, taken},
+        {F9, {}, kOpened, taken},
         {F8, {}, F8, nullptr},
         {F12, {THKModifier::hkAlt}, Alt | F12, nullptr},
-        {0, {}, 0, nullptr}, // Backspace or Delete: no hotkey
+        {0x05, {THKModifier::hkShift}, Shift | 0x05, nullptr}, // Shift+side button 1
+        {0, {}, 0, nullptr},                                   // Backspace or Delete: no hotkey
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        main.dialogs.shown.clear();
-        TShortCut kept = 0;
-        OpenMore([&](TfrmMaisOpcoes& m) {
-            m.hokMiddle.UserEdit(c.key, c.modifiers);
-            kept = m.hokMiddle.HotKey();
-        });
-        EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    for (THotKey TOptionControls::*field : {&TOptionControls::hokMiddle, &TOptionControls::hokKey}) {
+        const TShortCut opened = (principal.*field).HotKey();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.key) + (field == &TOptionControls::hokKey ? " as HKKey" : ""));
+            main.dialogs.shown.clear();
+            TShortCut kept = 0;
+            OpenMore([&](TfrmMaisOpcoes& m) {
+                (m.*field).UserEdit(c.key, c.modifiers);
+                kept = (m.*field).HotKey();
+            });
+            EXPECT_EQ(kept, c.kept == kOpened ? opened : c.kept);
+            EXPECT_EQ(Messages(),
+                      c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        }
     }
 }
 
@@ -258,6 +268,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",
                                                "hokKey",
                                                "ckbSoEnquantoPressionada",
+                                               "ckbAtalhosComModificadores",
                                                "rgCliquesPorVez",
                                                "edtVariarIntervalo",
                                                "edtVariarPosicao",
@@ -278,8 +289,64 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "rgIdioma",
                                                "bbtOK",
                                                "bbtCancelar"}));
-    EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada", "rgCliquesPorVez",
+    EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada",
+                                             "ckbAtalhosComModificadores", "rgCliquesPorVez",
                                              "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
                                              "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar",
                                              "hokKey", "edtTecla", "edtPararDepois", "edtPararMovimento"}));
+}
+
+namespace {
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+
+const TControl* ControlOf(const OptionRow& row, const TOptionControls& set) {
+    return std::visit([&](auto member) -> const TControl* { return &(set.*member); }, row.control);
+}
+
+int Placements(const FormLayout& layout, const TControl* model) {
+    return static_cast<int>(std::count_if(layout.Controls.begin(), layout.Controls.end(),
+                                          [&](const ControlDesc& c) { return c.Model == model; }));
+}
+
+// A value other than the row's default, written as the program writes it.
+void MoveFromDefault(const OptionRow& row, TOptionControls& set) {
+    std::visit(Overloaded{
+                   [&](TCheckBox TOptionControls::*box) { (set.*box).SetChecked(row.defaultNumber == 0); },
+                   [&](TRadioGroup TOptionControls::*group) {
+                       (set.*group).SetItemIndex(row.defaultNumber == 0 ? 1 : 0);
+                   },
+                   [&](TEdit TOptionControls::*edit) { (set.*edit).SetText("1"); },
+                   [&](THotKey TOptionControls::*field) { (set.*field).SetHotKey(Shift | F1); },
+                   [&](TPointList TOptionControls::*list) {
+                       (set.*list).SetPoints({{5, 6, 2}});
+                   },
+               },
+               row.control);
+}
+
+} // namespace
+
+// Each option's control is placed once, in the layout of the dialog its row names, and OK hands back
+// exactly the options "Mais opções" shows: every other one of its twin set is left behind.
+TEST_F(ConfiguracoesMaisOpcoes, EachOptionIsEditedInTheDialogItsRowNames) {
+    Open();
+    const FormLayout settingsLayout = dialog->Layout();
+    std::vector<bool> shownInMore;
+    OpenMore([&](TfrmMaisOpcoes& m) {
+        const FormLayout moreLayout = m.Layout();
+        for (const OptionRow& row : kOptionRows) {
+            SCOPED_TRACE(row.stored.name ? row.stored.name : "the start-with-Windows box");
+            const int inSettings = Placements(settingsLayout, ControlOf(row, *dialog));
+            const int inMore = Placements(moreLayout, ControlOf(row, m));
+            EXPECT_EQ(inSettings + inMore, 1);
+            EXPECT_EQ(inMore == 1, row.editedIn == EditedIn::MaisOpcoes);
+            shownInMore.push_back(inMore == 1);
+            MoveFromDefault(row, m);
+        }
+        m.bbtOK.Click();
+    });
+    ASSERT_EQ(shownInMore.size(), std::size(kOptionRows));
+    for (std::size_t i = 0; i < shownInMore.size(); ++i)
+        EXPECT_EQ(HoldsDefault(kOptionRows[i], *dialog), !shownInMore[i]) << "row " << i;
 }

@@ -9,9 +9,6 @@ const char* const kBackgroundRefused = "Não é possível usar o \"Clique em Bac
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
 
-// The application window of these tests: outer rectangle (100,100)-(600,500), client area from (108,131).
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 } // namespace
 
 TEST(EngineDelivery, ThePathDependsOnTheWindowUnderThePoint) {
@@ -328,8 +325,11 @@ TEST(EngineDelivery, AHungTargetDelaysButCannotFreezeTheRun) {
         e.Left();
         e.Run(5000);
         const auto tried = e.desktop.unanswered.size();
-        EXPECT_GE(tried, 4u);
-        EXPECT_LE(e.m.clock.Now(), 5000 + 2015);
+        // Each message waits its bounded 1000 ms; the ticks missed meanwhile give one press at once.
+        EXPECT_EQ(e.Describe(e.desktop.unanswered),
+                  (Lines{"200 +L msg 42,29", "1215 -L msg 42,29", "2215 +L msg 42,29", "3230 -L msg 42,29",
+                         "4230 +L msg 42,29", "5245 -L msg 42,29"}));
+        EXPECT_EQ(e.m.clock.Now(), 6245);
         e.Stop();
         e.Run(5000);
         EXPECT_EQ(e.desktop.unanswered.size(), tried);

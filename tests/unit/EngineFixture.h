@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// The application window of the engine's tests: outer rectangle (100,100)-(600,500), client area from
+// (108,131).
+inline constexpr TRect kAppRect{100, 100, 600, 500};
+inline constexpr TPoint kAppClient{108, 131};
+
 struct Engine {
     FakeMainWindow m;
     TfrmPrincipal& form = *m.form;

@@ -130,6 +130,21 @@ TEST(EngineKeyRun, AModifierTheUserHoldsIsLiftedForEachPressAndPutBackWhileHeld)
               (Lines{"200 up 2a", "200 down 1e", "215 up 1e", "215 down 2a", "400 down 1e", "415 up 1e"}));
 }
 
+// A run that presses the key of a hotkey does not stop or restart itself by it: only the user's press counts.
+TEST(EngineKeyRun, ItsOwnPressOfAHotKeysKeyIsNoHotKey) {
+    constexpr std::uint8_t F10 = 0x79; // the stop hotkey's key
+    KeyEngine e;
+    e.PressKey(F10);
+    e.Key();
+    e.Run(200);
+    ASSERT_EQ(e.Keys(), (Lines{"200 down 44", "215 up 44"}));
+    e.form.WMHotKey(3); // the hotkey message its press brings
+    EXPECT_TRUE(e.Running());
+    e.desktop.UserPressesKey(F10);
+    e.form.WMHotKey(3);
+    EXPECT_FALSE(e.Running());
+}
+
 TEST(EngineKeyRun, HoldModePressesOnceRepeatsAtTheKeyboardsRateAndReleasesOnce) {
     KeyEngine e;
     e.Mode(IntervalMode::Hold);

@@ -4,8 +4,6 @@
 
 namespace {
 using Lines = std::vector<std::string>;
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 } // namespace
 
 TEST(EngineMiddleButton, AMiddleRunClicksTheMiddleButtonOnEitherPathUpToTheLimit) {

@@ -5,8 +5,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 enum Clicks { Single = 0, Double = 1, Triple = 2 }; // items of the clicks-per-event group
 } // namespace
 
@@ -86,11 +84,11 @@ TEST(EngineMultiClick, TheLeastAdvancedPeriodGrowsWithTheClicks) {
         int clicks;
         const char* ms;
         const char* refusal; // nullptr: accepted
-        Times presses;       // of the first two events
+        Times presses;       // of the first two events, none of the third
     };
     // clang-format off
     const Case cases[] = {
-        {Single, "20", nullptr, {200}},
+        {Single, "20", nullptr, {200, 220}},
         {Single, "19", "Tempo do clique é inválido, valor deve ser maior que 20 ms!", {}},
         {Double, "60", nullptr, {200, 230, 260, 290}},
         {Double, "59", "Tempo do clique é inválido para cliques duplos, valor deve ser maior ou igual a 60 ms!", {}},
@@ -105,12 +103,8 @@ TEST(EngineMultiClick, TheLeastAdvancedPeriodGrowsWithTheClicks) {
         e.Delays("0", "0", "0", c.ms);
         e.form.rgCliquesPorVez.SetItemIndex(c.clicks);
         e.Left();
-        e.Run(200);
-        e.Run(std::stoi(c.ms)); // to the second event
-        Times presses = e.PressTimes();
-        if (presses.size() > c.presses.size())
-            presses.resize(c.presses.size());
-        EXPECT_EQ(presses, c.presses);
+        e.Run(200 + 2 * std::stoi(c.ms) - 1); // the first event at 200, the third one period after the second
+        EXPECT_EQ(e.PressTimes(), c.presses);
         EXPECT_EQ(e.Messages(), c.refusal ? Lines{c.refusal} : Lines{});
         if (c.refusal) {
             EXPECT_FALSE(e.Running());

@@ -8,9 +8,6 @@ const char* const kProtected =
     "Tapwick clicar nela!\r\rPara clicar nesse programa, execute também o Tapwick como administrador.";
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
-
-constexpr TRect kAppRect{100, 100, 600, 500};
-constexpr TPoint kAppClient{108, 131};
 constexpr TPoint kOverApp{150, 160};
 constexpr TPoint kOverScreen{700, 700};
 } // namespace

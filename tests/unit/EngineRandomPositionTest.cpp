@@ -161,3 +161,27 @@ TEST(EngineRandomPosition, MessageClicksStayInsideTheTargetsClientArea) {
             EXPECT_EQ(d.window, app);
     }
 }
+
+// The run takes a variation changed during it at its next event; a text that is not a number is told,
+// and the run goes on with the variation it had.
+TEST(EngineRandomPosition, AVariationChangedDuringARunTakesEffectAtItsNextEvent) {
+    Engine e;
+    e.Mode(IntervalMode::Fast);
+    e.Left();
+    e.Run(1000);
+    for (const TPoint p : PressPoints(e))
+        EXPECT_EQ(p, (TPoint{300, 200}));
+    e.form.edtVariarPosicao.SetText("10");
+    e.form.edtVariarPosicao.SetText("1x");
+    EXPECT_EQ(e.m.dialogs.Errors(), (Lines{"'1x' is not a valid integer value"}));
+    e.Run(4000);
+    const std::vector<TPoint> presses = PressPoints(e);
+    ASSERT_EQ(presses.size(), 25u);
+    std::set<std::pair<int, int>> landed;
+    for (std::size_t i = 5; i < presses.size(); ++i) {
+        EXPECT_LE(SquaredDistance(presses[i], {300, 200}), 100) << i;
+        landed.insert({presses[i].X, presses[i].Y});
+    }
+    EXPECT_GT(landed.size(), 5u);
+    EXPECT_TRUE(e.Running());
+}

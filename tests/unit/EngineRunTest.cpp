@@ -354,15 +354,15 @@ TEST(EngineRun, TheRunControlOpensNoBoxOverOneOfItsOwn) {
 TEST(EngineRun, AHeldHotKeyStartsTheRunOnce) {
     Engine e;
     e.Mode(IntervalMode::Fast);
+    e.m.hotkeys.Hold(1);
     e.Left();
-    e.m.hotkeys.held = {1};
     for (int repeat = 0; repeat < 20; ++repeat) {
         e.Run(33);
         e.Left();
     }
     EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600}));
-    e.m.hotkeys.held.clear();
-    e.Left(); // at 660: the count starts again
+    e.m.hotkeys.Release(1);
+    e.Left(); // at 660, a tap: the count starts again
     e.Run(300);
     EXPECT_EQ(e.PressTimes(), (Times{200, 400, 600, 860}));
 }

@@ -29,13 +29,34 @@ struct StartingWindow : FakeMainWindow {
 };
 } // namespace
 
-TEST(HotKeyName, NamesOnlyThePlainKeysF1ToF12) {
+TEST(HotKeyName, NamesEveryPlainKeyAndButtonButNoChord) {
     const std::pair<TShortCut, const char*> cases[] = {
-        {F1, "F1"}, {F8, "F8"},       {F12, "F12"},   {F1 - 1, ""}, {F13, ""},
-        {0, ""},    {Shift | F1, ""}, {Alt | F8, ""}, {0x0170, ""}, // bits 8-12 count too
+        {F1, "F1"},
+        {F8, "F8"},
+        {F12, "F12"},
+        {F13, "F13"},
+        {0x87, "F24"},
+        {'K', "K"},
+        {'7', "7"},
+        {0x60, "Num 0"},
+        {0x13, "Pause"},
+        {0x20, "Espaço"},
+        {0x25, "Seta para a esquerda"},
+        {0x04, "Botão do meio"},
+        {0x05, "Botão lateral 1"},
+        {0x06, "Botão lateral 2"},
+        {0x07, ""}, // no key
+        {0, ""},
+        {Shift | F1, ""},
+        {Alt | F8, ""},
+        {0x0170, ""}, // bits 8-12 count too
     };
     for (const auto& [value, name] : cases)
         EXPECT_EQ(HotKeyName(value), name) << value;
+    SetLanguage(Language::English);
+    EXPECT_EQ(HotKeyName(0x05), "Side button 1");
+    EXPECT_EQ(HotKeyName(0x20), "Space");
+    SetLanguage(Language::Portuguese);
 }
 
 TEST(ModifierFlags, TranslateBothWays) {
@@ -49,7 +70,7 @@ TEST(ModifierFlags, TranslateBothWays) {
         {{hkShift, hkCtrl, hkAlt, hkExt}, 15},
     };
     for (const auto& [modifiers, flags] : toFlags)
-        EXPECT_EQ(ModifiersToModFlags(modifiers), flags) << int(modifiers.Bits());
+        EXPECT_EQ(ModifiersToModFlags(modifiers), flags);
 
     const std::pair<std::uint32_t, THKModifiers> toModifiers[] = {
         {1, {hkAlt}}, {2, {hkCtrl}}, {4, {hkShift}}, {8, {hkExt}}, // one flag: its member
@@ -59,19 +80,21 @@ TEST(ModifierFlags, TranslateBothWays) {
         EXPECT_EQ(ModFlagsToModifiers(flags), modifiers) << flags;
 }
 
-TEST(RegisteredKeyCode, DropsTheOneModifierOfF1ToF13AndPassesTheRestWhole) {
+TEST(RegisteredKeyCode, DropsTheOneModifierOfAKeyAndPassesTheRestWhole) {
     const std::pair<TShortCut, std::uint32_t> cases[] = {
         {F8, F8},
         {0x41, 0x41},
         {Alt | F1, F1},
         {Alt | F13, F13},
-        {Alt | (F1 - 1), Alt | (F1 - 1)},
-        {Alt | (F13 + 1), Alt | (F13 + 1)},
+        {Alt | (F1 - 1), F1 - 1},
+        {Alt | (F13 + 1), F13 + 1},
         {Ctrl | F1, F1},
         {Ctrl | F13, F13},
-        {Ctrl | (F13 + 1), Ctrl | (F13 + 1)},
+        {Ctrl | 0x4B, 0x4B},
         {Shift | F13, F13},
-        {Shift | 0x41, Shift | 0x41},
+        {Shift | 0x41, 0x41},
+        {Shift | 0x05, 0x05},             // side button 1
+        {Shift | 0x0141, Shift | 0x0141}, // bits 8-12 set: not a key
         {Ctrl | Alt | F5, Ctrl | Alt | F5},
         {Shift | Alt | F5, Shift | Alt | F5},
     };
@@ -92,7 +115,11 @@ TEST(SetupHotKeys, TranslatesAFieldIntoItsRegistrationAndShiftsASecondCopysBorro
         {Ctrl | F5, Slot::First, ModFlag::Control, F5, Ctrl | F5},
         {Alt | F12, Slot::First, ModFlag::Alt, F12, Alt | F12},
         {Shift | F13, Slot::First, ModFlag::Shift, F13, Shift | F13},
-        {Shift | 0x41, Slot::First, ModFlag::Shift, Shift | 0x41, Shift | 0x41},
+        {Shift | 0x41, Slot::First, ModFlag::Shift, 0x41, Shift | 0x41},
+        {Ctrl | 0x4B, Slot::First, ModFlag::Control, 0x4B, Ctrl | 0x4B},
+        {0x13, Slot::First, 0, 0x13, 0x13},
+        {0x05, Slot::First, 0, 0x05, 0x05},
+        {0x06, Slot::SecondFallingBack, ModFlag::Shift, 0x06, Shift | 0x06},
         {Ctrl | Alt | F5, Slot::First, ModFlag::Alt | ModFlag::Control, Ctrl | Alt | F5, Ctrl | Alt | F5},
         {F8, Slot::SecondWithOwnKey, 0, F8, F8},
         {F8, Slot::SecondFallingBack, ModFlag::Shift, F8, Shift | F8},
@@ -210,5 +237,98 @@ TEST(SetupHotKeys, TheMiddleRunsKeyIsTheFourthAndGoesLikeTheOthers) {
         EXPECT_EQ(w.hotkeys.registered.size(), 3u);
         EXPECT_TRUE(w.dialogs.shown.empty());
         EXPECT_EQ(w.form->hokMiddle.HotKey(), 0);
+    }
+}
+
+TEST(SetupHotKeys, WithAnyModifiersAPlainHotKeyIsAlsoRegisteredUnderEachHeldChord) {
+    StartingWindow w(Slot::First, 0x05, Ctrl | F9, 'K');
+    w.form->ckbAtalhosComModificadores.SetChecked(true);
+    // Another program holds Ctrl+K: that chord is skipped without a word.
+    w.hotkeys.takenByOthers.insert({ModFlag::Control, 'K'});
+    w.Create();
+    const auto chords = [](int id, std::uint32_t key, bool ctrlTaken = false) {
+        std::vector<std::string> calls = {Register(id, 0, key)};
+        for (std::uint32_t flags : {1u, 2u, 4u, 3u, 5u, 6u, 7u})
+            if (!(ctrlTaken && flags == ModFlag::Control))
+                calls.push_back(Register(id, flags, key));
+        return calls;
+    };
+    std::vector<std::string> expected = chords(1, 0x05);
+    expected.push_back(Register(2, ModFlag::Control, F9)); // a hotkey with a modifier stays as it is
+    const auto k = chords(3, 'K', true);
+    expected.insert(expected.end(), k.begin(), k.end());
+    std::vector<std::string> registered;
+    for (const auto& r : w.hotkeys.registered)
+        registered.push_back(Register(r.id & 0xFF, r.modFlags, r.key));
+    EXPECT_EQ(registered, expected);
+    EXPECT_TRUE(w.dialogs.shown.empty());
+
+    // Each chord starts its hotkey's run, and the settings dialog's turn takes them all away.
+    const FakeHotKeys::Registration* shiftK = w.hotkeys.Find(ModFlag::Shift, 'K');
+    ASSERT_NE(shiftK, nullptr);
+    w.form->WMHotKey(static_cast<std::uint32_t>(w.hotkeys.Find(ModFlag::Alt, 0x05)->id));
+    EXPECT_EQ(w.form->lblStatus.Caption(), " Status: clique esquerdo ativado");
+    w.form->WMHotKey(static_cast<std::uint32_t>(shiftK->id));
+    EXPECT_EQ(w.form->lblStatus.Caption(), " Status: cliques desativados");
+    w.form->FormDestroy();
+    EXPECT_TRUE(w.hotkeys.registered.empty());
+}
+
+TEST(SetupHotKeys, WithoutAnyModifiersNothingMoreIsRegisteredOrUnregistered) {
+    StartingWindow w(Slot::First, 'K', F9, F10);
+    w.Create();
+    EXPECT_EQ(w.hotkeys.registered.size(), 3u);
+    w.hotkeys.calls.clear();
+    w.form->FormDestroy();
+    EXPECT_EQ(w.hotkeys.calls, (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3",
+                                                         "unregister 4", "unregister 5"}));
+}
+
+TEST(StoredHotKeys, AMouseButtonLoadsAndAKeyNoFieldHoldsIsToldAndKeepsTheDefault) {
+    struct Case {
+        const char* name;
+        std::uint32_t stored;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"HKLeft", 0x05, true},            // side button 1
+        {"HKRight", Shift | 0x06, true},   // Shift+side button 2
+        {"HKMiddle", 0x04, true},          // the middle button
+        {"HKCancel", Ctrl | 0x4B, true},   // Ctrl+K
+        {"HKLeft", 0x13, true},            // Pause
+        {"HKLeft", Ctrl | Alt | F5, true}, // a chord as earlier versions wrote it: refused when registered
+        {"HKLeft", 0x01, false},           // the left button
+        {"HKMiddle", Ctrl | 0x02, false},  // the right button
+        {"HKRight", 0x11, false},          // Ctrl alone
+        {"HKCancel", 0xA4, false},         // left Alt alone
+        {"HKLeft", 0x5B, false},           // Windows alone
+        {"HKMiddle", 0x07, false},         // a code of no key
+        {"HKKey", Alt | 0x0D, true},       // Alt+Enter
+        {"HKKey", 0x10, false},            // Shift alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " stored as " + std::to_string(c.stored));
+        FakeMainWindow w;
+        w.registry.PutDword(RegRoot::CurrentUser, "Software\\VOSK Tapwick 1", c.name, c.stored);
+        w.Create();
+        const TOptionControls defaults;
+        TShortCut shown = 0, byDefault = 0;
+        for (const auto& [field, name] : {std::pair{&TOptionControls::hokLeft, "HKLeft"},
+                                          {&TOptionControls::hokRight, "HKRight"},
+                                          {&TOptionControls::hokCancel, "HKCancel"},
+                                          {&TOptionControls::hokMiddle, "HKMiddle"},
+                                          {&TOptionControls::hokKey, "HKKey"}})
+            if (std::string(name) == c.name) {
+                shown = (w.form.get()->*field).HotKey();
+                byDefault = (defaults.*field).HotKey();
+            }
+        if (c.loads) {
+            EXPECT_EQ(shown, c.stored);
+            EXPECT_TRUE(w.dialogs.Errors().empty());
+        } else {
+            EXPECT_EQ(shown, byDefault);
+            EXPECT_EQ(w.dialogs.Errors(),
+                      std::vector<std::string>{"Invalid data type for '" + std::string(c.name) + "'"});
+        }
     }
 }

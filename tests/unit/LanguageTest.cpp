@@ -4,6 +4,7 @@
 #include "configuracoes/MaisOpcoes.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
+#include "settings/Release.h"
 #include "settings/Texts.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,9 @@ TEST_F(LanguageSwitch, ConfirmedEnglishRetextsTheMainWindowAndTheRunningStatusAt
     w.dialogs.shown.clear();
     w.form->bbtSobre.Click();
     ASSERT_EQ(w.dialogs.Messages().size(), 1u);
-    EXPECT_EQ(w.dialogs.Messages()[0].substr(0, 47), "Brookvane Tapwick\rVersion 2.0.1 (May 26, 2015)\r");
+    const std::string heading =
+        "Brookvane Tapwick\rVersion " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_EN ")\r";
+    EXPECT_EQ(w.dialogs.Messages()[0].substr(0, heading.size()), heading);
 }
 
 TEST_F(LanguageSwitch, IsStoredOnlyOnceUsedAndSwitchesBack) {
@@ -193,15 +196,15 @@ TEST_F(LanguageSwitch, MessagesOfTheDialogsAndTheRunSpeakTheChosenLanguage) {
     w.dialogs.whileModal = [](TForm& form) {
         if (auto* settings = dynamic_cast<TfrmConfiguracoes*>(&form)) {
             settings->edtDelayMinutos.SetText("60");
-            settings->hokRight.UserEdit(0x41, {}); // "A"
+            settings->hokRight.UserEdit(0x01, {}); // the left button
             settings->bbtCancela.Click();
         }
     };
     w.form->bbtConfiguracoes.Click();
-    EXPECT_EQ(
-        w.dialogs.Messages(),
-        (std::vector<std::string>{"The largest value allowed is 59 min!",
-                                  "The keys allowed are F1 to F12, alone or with Ctrl, Shift or Alt!"}));
+    EXPECT_EQ(w.dialogs.Messages(),
+              (std::vector<std::string>{"The largest value allowed is 59 min!",
+                                        "The accepted keys are any key or the middle and side mouse buttons, "
+                                        "optionally with Ctrl, Shift or Alt."}));
 }
 
 } // namespace

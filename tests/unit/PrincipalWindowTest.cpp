@@ -2,6 +2,7 @@
 #include "fakes/FakePlatform.h"
 #include "platform/Errors.h"
 #include "platform/FormGeometry.h"
+#include "settings/Release.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,14 @@ TEST(MainWindowSystemCommands, CloseHidesIntoTheTrayMaximizeAndRestoreShowTheRes
 TEST(MainWindowButtons, SairClosesTheWindowAndSobreShowsTheAboutText) {
     FakeMainWindow w;
     w.form->bbtSobre.Click();
-    EXPECT_EQ(w.dialogs.Messages(), (std::vector<std::string>{"Brookvane Tapwick\r"
-                                                              "Versão 2.0.1 (26/5/2015)\r"
-                                                              "\r"
-                                                              "Distribuido por Brookvane\r"
-                                                              "Autor: Equipe Brookvane\r"
-                                                              "\r"
-                                                              "Contato: suporte@brookvane.example"}));
+    EXPECT_EQ(w.dialogs.Messages(),
+              (std::vector<std::string>{"Brookvane Tapwick\r"
+                                        "Versão " TAPWICK_VERSION " (" TAPWICK_RELEASE_DATE_PT ")\r"
+                                        "\r"
+                                        "Distribuido por Brookvane\r"
+                                        "Autor: Equipe Brookvane\r"
+                                        "\r"
+                                        "Contato: suporte@brookvane.example"}));
     EXPECT_EQ(w.window.closeCalls, 0);
 
     w.form->bbtSair.Click();

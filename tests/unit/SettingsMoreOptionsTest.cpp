@@ -1,4 +1,5 @@
 // The options kept after the first fourteen: each a REG_DWORD held to its range.
+#include "SettingsCopy.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr TShortCut Ctrl = ShortCutBit::Ctrl, F6 = 0x75, F8 = 0x77;
-
-struct Copy : FakeMainWindow {
-    ~Copy() { EXPECT_EQ(registry.OpenHandles(), 0); }
-    TfrmPrincipal& f() { return *form; }
-};
 
 // The new options as their controls show them, by value name.
 std::map<std::string, std::string> Shown(const TOptionControls& c) {

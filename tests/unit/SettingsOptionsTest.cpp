@@ -1,3 +1,4 @@
+#include "SettingsCopy.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
@@ -31,17 +32,6 @@ std::map<std::string, std::pair<std::uint32_t, std::vector<std::uint8_t>>> Conte
 std::string Text(const RegValue* v) {
     return v ? std::string(v->data.begin(), v->data.end()) : "<absent>";
 }
-
-// A main window on the fakes; slot 2 when two copies run. The registry must hold no open key after any
-// load, save or start-with-Windows change.
-struct Copy : FakeMainWindow {
-    explicit Copy(bool secondInstance = false) {
-        if (secondInstance)
-            FirstSlotHeldElsewhere();
-    }
-    ~Copy() { EXPECT_EQ(registry.OpenHandles(), 0); }
-    TfrmPrincipal& f() { return *form; }
-};
 
 // Every value of a slot's key, each different from the layout's default.
 void PutAllValues(FakeRegistry& r, const std::string& key) {

@@ -1,4 +1,5 @@
 // The options of a click sequence: the text of its points, read and written, and its four values.
+#include "SettingsCopy.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/RegistryNames.h"
 #include "platform/Errors.h"
@@ -65,11 +66,6 @@ TEST(PointsText, ReadsWhatItWritesAndNothingElse) {
         EXPECT_EQ(ReadPoints(text), std::nullopt);
     }
 }
-
-struct Copy : FakeMainWindow {
-    ~Copy() { EXPECT_EQ(registry.OpenHandles(), 0); }
-    TfrmPrincipal& f() { return *form; }
-};
 
 TEST(PointSequenceOptions, LoadSaveAndStayUnwrittenUntilUsed) {
     TOptionControls from;

@@ -10,7 +10,6 @@
 
 #include <commctrl.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,8 +115,6 @@ template <class M> M& ModelOf(const ControlDesc& desc) {
         return *model;
     throw Exception("Control '" + desc.Name + "' has no model of its kind");
 }
-
-std::unique_ptr<ControlBinding> MakeBinding(const ControlDesc& desc, IDialogs& dialogs);
 
 // The window's text, in UTF-8.
 std::string WindowText(HWND window);

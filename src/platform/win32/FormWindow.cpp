@@ -1,9 +1,10 @@
 #include "platform/win32/FormWindow.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FormGeometry.h"
-#include "platform/Platform.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
+#include "platform/win32/MakeBinding.h"
 #include "platform/win32/Text.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "platform/win32/InputBindings.h"
 
-#include "platform/Platform.h"
+#include "platform/Dialogs.h"
 #include "platform/win32/EditPaste.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/Text.h"
 
 namespace {
@@ -129,8 +130,78 @@ void HotKeyBinding::CreateWindows(HWND parent) {
     // No combination is rewritten: the field reports what the user typed, chords and letters included,
     // and the dialog's check decides what it accepts.
     SendMessageW(field, HKM_SETRULES, 0, 0);
+    SetWindowSubclass(field, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
+LRESULT CALLBACK HotKeyBinding::FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self) {
+    auto& binding = *reinterpret_cast<HotKeyBinding*>(self);
+    switch (message) {
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        if (GetFocus() != window)
+            break;
+        Guarded(binding.Dialogs(), [&] {
+            binding.ButtonPressed(message == WM_MBUTTONDOWN                ? VK_MBUTTON
+                                  : GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? VK_XBUTTON1
+                                                                           : VK_XBUTTON2,
+                                  GET_KEYSTATE_WPARAM(wParam));
+        });
+        return TRUE;
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+        if (GetFocus() == window)
+            return TRUE;
+        break;
+    case WM_PAINT: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        binding.PaintOwnName(window);
+        return result;
+    }
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, FieldProc, id);
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void HotKeyBinding::ButtonPressed(std::uint8_t button, WPARAM keys) {
+    THKModifiers modifiers;
+    if (keys & MK_SHIFT)
+        modifiers.Include(THKModifier::hkShift);
+    if (keys & MK_CONTROL)
+        modifiers.Include(THKModifier::hkCtrl);
+    if (GetKeyState(VK_MENU) < 0)
+        modifiers.Include(THKModifier::hkAlt);
+    model_.UserEdit(button, modifiers);
+    // The control learns the value the model kept, which it was never typed.
+    Refresh();
+}
+
+void HotKeyBinding::PaintOwnName(HWND field) {
+    const std::string name = model_.OwnName ? model_.OwnName(model_.HotKey()) : std::string();
+    if (name.empty())
+        return;
+    const bool enabled = IsWindowEnabled(field) != FALSE;
+    RECT client;
+    GetClientRect(field, &client);
+    const WindowDC dc(field);
+    HideCaret(field);
+    // The colours the control paints with: the parent's, or the system's for an edit.
+    auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(field), enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                     reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(field)));
+    FillRect(dc.Get(), &client, brush ? brush : GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    SetBkMode(dc.Get(), TRANSPARENT);
+    SetTextColor(dc.Get(), GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    const SelectedObject font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    RECT text = client;
+    text.left += GetSystemMetrics(SM_CXBORDER);
+    const std::wstring wide = Widen(name);
+    DrawTextW(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ShowCaret(field);
+}
 void HotKeyBinding::MirrorValue() {
     HWND field = Windows().front();
     const WPARAM wanted = MAKEWORD(model_.Key() & 0xFF, FlagsOf(model_.Modifiers()));

@@ -28,7 +28,10 @@ private:
 };
 
 // A hotkey field (msctls_hotkey32). Two or three modifiers together are replaced by none; each user edit
-// goes to the model, which raises OnChange; a program write shows the model's key and raises nothing.
+// goes to the model, which raises OnChange; a program write shows the model's key and raises nothing. A
+// press of the middle or a side mouse button on the focused field is a user edit too; the field stays
+// the system's control, and a value the control cannot name (a mouse button) is drawn over it by the
+// model's own name for it.
 class HotKeyBinding : public ControlBinding {
 public:
     HotKeyBinding(const ControlDesc& desc, IDialogs& dialogs);
@@ -40,5 +43,12 @@ protected:
     void MirrorValue() override;
 
 private:
+    static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+    // The press of a mouse button on the focused field (virtual-key code 4 to 6).
+    void ButtonPressed(std::uint8_t button, WPARAM keys);
+    // Draws the model's own name for its value over the control, when it has one.
+    void PaintOwnName(HWND field);
+
     THotKey& model_;
 };

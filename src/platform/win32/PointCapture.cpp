@@ -1,7 +1,6 @@
 #include "platform/win32/PointCapture.h"
 
 #include "platform/Errors.h"
-#include "platform/win32/Application.h"
 #include "platform/win32/CaptureTip.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/SystemLibrary.h"
@@ -168,14 +167,10 @@ private:
 
 } // namespace
 
-std::optional<TPoint> PickScreenPoint(TApplication& app, bool inWindow, const CaptureWords& words) {
+std::optional<TPoint> PickScreenPoint(MessageLoop& loop, bool inWindow, const CaptureWords& words) {
     CaptureLayer layer(inWindow, words);
     layer.Create();
-    while (!layer.Done()) {
-        if (!app.HandleMessage()) {
-            app.RepostQuit();
-            return std::nullopt;
-        }
-    }
+    if (!loop.RunUntil([&] { return layer.Done(); }))
+        return std::nullopt;
     return layer.Picked();
 }

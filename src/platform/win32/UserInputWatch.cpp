@@ -1,5 +1,7 @@
 #include "platform/win32/UserInputWatch.h"
 
+#include "platform/win32/InputMark.h"
+
 #include <atomic>
 #include <utility>
 
@@ -16,6 +18,7 @@ void UserInputWatch::Start() {
     {
         const Locked locked(lock_);
         moves_.clear();
+        ownPress_.reset();
         for (int code = 1; code < 256; ++code)
             held_[static_cast<std::size_t>(code)] = (GetAsyncKeyState(code) & 0x8000) != 0;
     }
@@ -73,10 +76,13 @@ LRESULT CALLBACK UserInputWatch::KeyboardHook(int code, WPARAM message, LPARAM i
     UserInputWatch* watch = running;
     if (code == HC_ACTION && watch) {
         const auto& key = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(info);
-        if (!(key.flags & LLKHF_INJECTED) && key.vkCode < 256) {
+        if (key.vkCode < 256) {
             const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
             const Locked locked(watch->lock_);
-            watch->held_[key.vkCode] = down;
+            if (!(key.flags & LLKHF_INJECTED))
+                watch->held_[key.vkCode] = down;
+            if (down)
+                watch->ownPress_[key.vkCode] = key.dwExtraInfo == kTapwickInputMark;
         }
     }
     return CallNextHookEx(nullptr, code, message, info);
@@ -85,6 +91,11 @@ LRESULT CALLBACK UserInputWatch::KeyboardHook(int code, WPARAM message, LPARAM i
 bool UserInputWatch::Holds(std::uint8_t code) {
     const Locked locked(lock_);
     return held_[code];
+}
+
+bool UserInputWatch::OwnPress(std::uint8_t code) {
+    const Locked locked(lock_);
+    return ownPress_[code];
 }
 
 void UserInputWatch::Placed(TPoint at) {

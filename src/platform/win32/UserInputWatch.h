@@ -1,6 +1,7 @@
 #pragma once
 // The user's own input, watched from a thread of its own through low-level hooks: the keys they hold on
-// the keyboard and the moves of their mouse, each told apart from synthesized input by the system's mark.
+// the keyboard and the moves of their mouse, each told apart from synthesized input by the system's mark,
+// and which keys this program pressed last, by its own mark.
 // A thread of its own, so that the user's input never waits for the user-interface thread.
 #include "platform/Desktop.h"
 #include "platform/win32/Handles.h"
@@ -22,6 +23,8 @@ public:
     void Stop();
     [[nodiscard]] bool Watching() const { return thread_ ? true : false; }
     [[nodiscard]] bool Holds(std::uint8_t code);
+    // The key's latest press since the start carried this program's input mark.
+    [[nodiscard]] bool OwnPress(std::uint8_t code);
     // This program put the pointer there.
     void Placed(TPoint at);
     [[nodiscard]] std::vector<PointerMove> Take();
@@ -45,6 +48,7 @@ private:
 
     SRWLOCK lock_ = SRWLOCK_INIT;
     std::bitset<256> held_;
+    std::bitset<256> ownPress_;
     std::vector<PointerMove> moves_;
     UniqueHandle thread_;
     DWORD threadId_ = 0;

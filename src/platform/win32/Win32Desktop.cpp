@@ -2,6 +2,7 @@
 
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/InputMark.h"
 #include "platform/win32/KeyboardLayout.h"
 #include "platform/win32/PreciseWait.h"
 
@@ -84,8 +85,10 @@ int Win32Desktop::MonitorDpi(TPoint point) {
 }
 
 // The state at this moment, not the one the last message of this thread saw: the key is held in
-// another program.
+// another program. A mouse button that went down as a hotkey never reached the system's state.
 bool Win32Desktop::IsKeyDown(std::uint32_t virtualKey) {
+    if (virtualKey <= 0xFF && mouse_.ButtonDown(static_cast<std::uint8_t>(virtualKey)))
+        return true;
     return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
 }
 
@@ -94,7 +97,7 @@ WindowHandle Win32Desktop::GetForegroundWindow() {
 }
 
 void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
-    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
+    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, kTapwickInputMark);
 }
 
 bool Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
@@ -122,6 +125,7 @@ bool Win32Desktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t 
     input.ki.wVk = code;
     input.ki.wScan = scan;
     input.ki.dwFlags = flags;
+    input.ki.dwExtraInfo = kTapwickInputMark;
     return SendInput(1, &input, sizeof input) == 1;
 }
 

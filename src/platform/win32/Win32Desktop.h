@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Desktop.h"
 #include "platform/win32/Integrity.h"
+#include "platform/win32/MouseHook.h"
 #include "platform/win32/UserInputWatch.h"
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 // The pointer, windows and input of the real desktop.
 class Win32Desktop : public IDesktop {
 public:
+    // mouse: the hook of the mouse-button hotkeys, which knows the buttons it kept from the system.
+    explicit Win32Desktop(MouseHook& mouse) : mouse_(mouse) {}
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
@@ -37,9 +40,11 @@ public:
     KeyboardRepeat KeyboardRepeatSettings() override;
     void WatchUserInput(bool on) override;
     bool UserHoldsKey(std::uint8_t code) override;
+    bool OwnKeyPress(std::uint8_t code) override { return watch_.Watching() && watch_.OwnPress(code); }
     std::vector<PointerMove> TakePointerMoves() override { return watch_.Take(); }
 
 private:
+    MouseHook& mouse_;
     WindowIntegrity integrity_;
     UserInputWatch watch_;
 };

@@ -1,10 +1,10 @@
 #include "platform/win32/Win32Dialogs.h"
 
-#include "platform/win32/Application.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/PointCapture.h"
 #include "platform/win32/Text.h"
+#include "platform/win32/Win32Application.h"
 
 #include <vector>
 
@@ -98,12 +98,7 @@ void Win32Dialogs::RunModal(TForm& form, HWND ownerHwnd) {
         // The owner comes back before the form goes, so that the activation returns to it.
         DisabledWindow owner(ownerHwnd);
         window.Show();
-        while (!closed && window.Hwnd()) {
-            if (!app_.HandleMessage()) {
-                app_.RepostQuit();
-                break;
-            }
-        }
+        app_.RunUntil([&] { return closed || !window.Hwnd(); });
     }
     window.Destroy();
 }

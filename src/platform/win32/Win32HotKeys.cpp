@@ -16,18 +16,25 @@ bool SystemKnowsNoRepeat() {
            nullptr;
 }
 
+bool IsMouseButton(std::uint32_t virtualKey) {
+    return virtualKey == VK_MBUTTON || virtualKey == VK_XBUTTON1 || virtualKey == VK_XBUTTON2;
+}
+
 bool KeyDown(UINT key) {
     return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0;
 }
 } // namespace
 
-Win32HotKeys::Win32HotKeys() : noRepeat_(SystemKnowsNoRepeat() ? kNoRepeat : 0) {}
+Win32HotKeys::Win32HotKeys(MouseHook& mouse)
+    : noRepeat_(SystemKnowsNoRepeat() ? kNoRepeat : 0), mouse_(mouse) {}
 
 Win32HotKeys::~Win32HotKeys() {
     StopWatching();
 }
 
 bool Win32HotKeys::Register(WindowHandle window, int id, std::uint32_t modFlags, std::uint32_t virtualKey) {
+    if (IsMouseButton(virtualKey))
+        return mouse_.Bind(ToHwnd(window), id, static_cast<std::uint8_t>(virtualKey), modFlags);
     if (!RegisterHotKey(ToHwnd(window), id, modFlags | noRepeat_, virtualKey))
         return false;
     keys_[id] = virtualKey;
@@ -35,6 +42,7 @@ bool Win32HotKeys::Register(WindowHandle window, int id, std::uint32_t modFlags,
 }
 
 void Win32HotKeys::Unregister(WindowHandle window, int id) {
+    mouse_.Unbind(id);
     UnregisterHotKey(ToHwnd(window), id);
     keys_.erase(id);
     if (id == heldId_)

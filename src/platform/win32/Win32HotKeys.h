@@ -1,16 +1,19 @@
 #pragma once
 #include "platform/HotKeySystem.h"
+#include "platform/win32/MouseHook.h"
 
 #include <windows.h>
 
 #include <map>
 
-// The system's hotkeys. A key held down fires its hotkey once: the system holds the repetitions back
-// where it can (Windows 7 on); elsewhere, and on Wine, which fires again at every repetition, a message
-// that comes while the key has stayed down since the last one is told apart as a repetition.
+// The system's hotkeys, and the mouse's middle and side buttons through a hook of their own (the
+// system's registration takes them and never fires). A key held down fires its hotkey once: the system holds
+// the repetitions back where it can (Windows 7 on); elsewhere, and on Wine, which fires again at every
+// repetition, a message that comes while the key has stayed down since the last one is told apart as a
+// repetition.
 class Win32HotKeys : public IHotKeySystem {
 public:
-    Win32HotKeys();
+    explicit Win32HotKeys(MouseHook& mouse);
     Win32HotKeys(const Win32HotKeys&) = delete;
     Win32HotKeys& operator=(const Win32HotKeys&) = delete;
     ~Win32HotKeys() override;
@@ -27,4 +30,5 @@ private:
     std::map<int, UINT> keys_;   // the virtual key of each registered identifier
     int heldId_ = 0;             // the hotkey whose key is down since its last message; 0: none
     HWND watchWindow_ = nullptr; // the window whose timer watches for the key to come up
+    MouseHook& mouse_;
 };

@@ -13,3 +13,9 @@ bool Win32SessionClaims::Claim(const std::string& name) {
     held_.push_back(std::move(mutex));
     return true;
 }
+
+bool Win32SessionClaims::HeldElsewhere(const std::string& name) {
+    // The object lives while its maker does; one an elevated copy made is there, though closed to this one.
+    const UniqueHandle mutex(OpenMutexW(SYNCHRONIZE, FALSE, Widen("Local\\" + name).c_str()));
+    return mutex || GetLastError() == ERROR_ACCESS_DENIED;
+}

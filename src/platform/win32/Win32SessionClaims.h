@@ -9,6 +9,7 @@
 class Win32SessionClaims final : public ISessionClaims {
 public:
     bool Claim(const std::string& name) override;
+    bool HeldElsewhere(const std::string& name) override;
 
 private:
     std::vector<UniqueHandle> held_; // open for the life of the process

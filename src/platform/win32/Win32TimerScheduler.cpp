@@ -1,8 +1,8 @@
 #include "platform/win32/Win32TimerScheduler.h"
 
 #include "platform/Errors.h"
-#include "platform/Platform.h"
 #include "platform/TimerSchedule.h"
+#include "platform/win32/CriticalSection.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/PreciseTimer.h"
@@ -20,28 +20,6 @@ constexpr UINT kTimerDue = WM_APP + 1;
 // The system would not set or wait on the worker's timer: the timers that ran are stopped.
 constexpr UINT kTimerFailed = WM_APP + 2;
 constexpr wchar_t kWindowClass[] = L"TapwickTimerEvents";
-
-class CriticalSection {
-public:
-    CriticalSection() { InitializeCriticalSection(&section_); }
-    CriticalSection(const CriticalSection&) = delete;
-    CriticalSection& operator=(const CriticalSection&) = delete;
-    ~CriticalSection() { DeleteCriticalSection(&section_); }
-
-    class Lock {
-    public:
-        explicit Lock(CriticalSection& cs) : cs_(cs) { EnterCriticalSection(&cs_.section_); }
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-        ~Lock() { LeaveCriticalSection(&cs_.section_); }
-
-    private:
-        CriticalSection& cs_;
-    };
-
-private:
-    CRITICAL_SECTION section_;
-};
 
 } // namespace
 

@@ -32,8 +32,22 @@ void ClickRun::Stop() {
     Start(RunKind::None, 0);
 }
 
+void ClickRun::TakeVariations() {
+    const FieldNumber interval = options_.edtVariarIntervalo;
+    const FieldNumber position = options_.edtVariarPosicao;
+    FIntervalVariation = interval;
+    FPositionVariation = position;
+}
+
 // Only a real change of the interval mode sets the base period again: an advanced run keeps its own.
 void ClickRun::OptionChanged() {
     if (options_.RadioGroup1.ItemIndex() != FIntervalMode)
         RadioGroup1Click();
+    if (!Running())
+        return; // a start takes them
+    try {
+        TakeVariations();
+    } catch (const std::exception& error) {
+        FRunBox.Open([&] { host_.TellError(error.what()); });
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Random.h"
 #include "platform/Timer.h"
+#include "principal/engine/FieldNumber.h"
 #include "principal/engine/KeyChord.h"
 #include "principal/engine/KeyDeliveries.h"
 #include "principal/engine/ListPoints.h"
@@ -38,7 +39,8 @@ public:
     void Start(RunKind kind, TShortCut hotkey);
     // Stops the run under way, releasing what it holds; an error is told as Start tells it.
     void Stop();
-    // A running option changed: the run takes again what it keeps of them.
+    // A running option changed: the run takes again what it keeps of them. A variation that is not a
+    // number is told as Start tells an error, and the run goes on with the one it had.
     void OptionChanged();
     [[nodiscard]] bool Running() const { return FActiveButton != RunKind::None; }
     [[nodiscard]] RunKind Kind() const { return FActiveButton; }
@@ -67,6 +69,8 @@ private:
     // --- Run control (RunControl.cpp). ---
     void RadioGroup1Click();
     void VaryClickTimer(std::int64_t periodMs);
+    // Reads the variations of the interval and of the position; raises for a field that is not a number.
+    void TakeVariations();
     void Timer1Timer();
     void Timer2Timer();
     [[nodiscard]] RunEnd TakeEvent();
@@ -145,6 +149,9 @@ private:
     bool FRightHeld = false;
     bool FMiddleHeld = false;
     std::int64_t FIntervalMs = 0;
+    // The variations the run's events take, in ms either way and in pixels at 100 %.
+    FieldNumber FIntervalVariation;
+    FieldNumber FPositionVariation;
     TPoint FClickPoint;
     std::int32_t FClickCount = 0;
     WindowHandle FTargetWnd = WindowHandle::None;

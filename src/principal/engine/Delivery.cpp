@@ -29,8 +29,8 @@ bool ClickRun::SendButton(const ButtonEvent& event) {
 ClickRun::Delivered ClickRun::DoClick() {
     bool pointerPutBack = false;
     if (FActiveButton != RunKind::None) {
-        FEventOffset = RandomOffset(random_, PositionRadius(options_.edtVariarPosicao,
-                                                            [&] { return desktop_.MonitorDpi(AimPoint()); }));
+        FEventOffset = RandomOffset(
+            random_, PositionRadius(FPositionVariation, [&] { return desktop_.MonitorDpi(AimPoint()); }));
         const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(options_));
         pointerPutBack = PutPointerBack();
         FEventOffset = {};

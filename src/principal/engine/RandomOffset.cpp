@@ -1,12 +1,9 @@
 #include "principal/engine/RandomOffset.h"
 
-#include "platform/Convert.h"
 #include "platform/Scale.h"
 
-std::int32_t PositionRadius(const TEdit& field, const std::function<int()>& monitorDpi) {
-    if (field.Text().empty())
-        return 0;
-    const std::int32_t radius = StrToInt(field.Text());
+std::int32_t PositionRadius(FieldNumber radiusAt100, const std::function<int()>& monitorDpi) {
+    const std::int32_t radius = radiusAt100.value;
     if (radius <= 0)
         return 0;
     const int dpi = monitorDpi();

@@ -88,6 +88,7 @@ void ClickRun::SetClickMode(RunKind kind) {
     }
 
     // Before the run is shown as running: a variation that is not a number starts no run.
+    TakeVariations();
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
     ReadRunEnds();
 
@@ -104,10 +105,10 @@ void ClickRun::SetClickMode(RunKind kind) {
 // Each event of a clicking run comes off its place on the schedule by a fresh draw within the option's
 // milliseconds; a period of 0 (hold mode) varies nothing.
 void ClickRun::VaryClickTimer(std::int64_t periodMs) {
-    const std::uint32_t jitterMs = periodMs > 0
-                                       ? IntervalJitterMs(options_.edtVariarIntervalo, periodMs,
-                                                          LeastClickPeriodMs(ClicksPerEvent(options_)))
-                                       : 0;
+    const std::uint32_t jitterMs =
+        periodMs > 0
+            ? IntervalJitterMs(FIntervalVariation, periodMs, LeastClickPeriodMs(ClicksPerEvent(options_)))
+            : 0;
     Timer1.SetJitter({jitterMs, jitterMs ? random_() : 0});
 }
 

@@ -1,20 +1,15 @@
 // Runs that end by themselves: after a number of seconds on the run's own clock, or once the user moves
 // the pointer away. Either ends the run as the stop hotkey does.
-#include "platform/Convert.h"
 #include "principal/engine/ClickRun.h"
 
 namespace {
 // Often enough that a move ends the run at once, seldom enough to cost nothing.
 constexpr std::uint32_t kMoveLookMs = 10;
-
-std::int32_t FieldNumber(const TEdit& field) {
-    return field.Text().empty() ? 0 : StrToInt(field.Text());
-}
 } // namespace
 
 void ClickRun::ReadRunEnds() {
-    FStopAfterSecs = FieldNumber(options_.edtPararDepois);
-    FStopOnMovePx = FieldNumber(options_.edtPararMovimento);
+    FStopAfterSecs = FieldNumber(options_.edtPararDepois).value;
+    FStopOnMovePx = FieldNumber(options_.edtPararMovimento).value;
 }
 
 void ClickRun::WatchRunEnds() {

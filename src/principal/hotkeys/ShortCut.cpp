@@ -1,6 +1,7 @@
 #include "principal/hotkeys/ShortCut.h"
 
 #include "platform/Types.h"
+#include "settings/ShortCutKeys.h"
 
 namespace {
 struct MemberFlag {
@@ -16,9 +17,7 @@ constexpr MemberFlag kMemberFlags[] = {
 } // namespace
 
 std::string HotKeyName(TShortCut value) {
-    if (value < ShortCutKey::F1 || value > ShortCutKey::F12)
-        return {};
-    return "F" + std::to_string(value - ShortCutKey::F1 + 1);
+    return value > 0xFF ? std::string() : KeyName(static_cast<std::uint8_t>(value));
 }
 
 std::uint32_t ModifiersToModFlags(THKModifiers modifiers) {
@@ -38,7 +37,7 @@ THKModifiers ModFlagsToModifiers(std::uint32_t flags) {
 
 std::uint32_t RegisteredKeyCode(TShortCut value) {
     for (TShortCut modifier : {ShortCutBit::Alt, ShortCutBit::Ctrl, ShortCutBit::Shift})
-        if (value >= modifier + ShortCutKey::F1 && value <= modifier + ShortCutKey::F13)
-            return value - modifier;
+        if ((value & 0xFF00) == modifier)
+            return value & 0xFF;
     return value;
 }

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string>
 
-// "F1" to "F12" for those plain keys; the empty text for anything else, modifiers included.
+// The name of a plain key or mouse button ("F8", "K", "Botão lateral 1"); the empty text for a value
+// with a modifier, and for a key of no name.
 [[nodiscard]] std::string HotKeyName(TShortCut value);
 
 [[nodiscard]] std::uint32_t ModifiersToModFlags(THKModifiers modifiers);
 // Exactly one flag gives its member; 0 or a combination gives the empty set.
 [[nodiscard]] THKModifiers ModFlagsToModifiers(std::uint32_t flags);
 
-// The key code handed to the system: F1 to F13 with exactly one modifier lose that modifier's bit;
-// every other value passes whole, so a combination goes out above 255 and the system refuses it.
+// The key code handed to the system: a key with exactly one modifier loses that modifier's bit; every
+// other value passes whole, so a combination goes out above 255 and the system refuses it.
 [[nodiscard]] std::uint32_t RegisteredKeyCode(TShortCut value);

@@ -21,7 +21,7 @@ info=$(e2e_inspect_window "$box")
 
 # The box shows each carriage return as a line break, whether or not a line feed goes with it.
 text=$(tapwick_box_text "$box" | sed 's/\\r\\n/\\r/g')
-expected='Brookvane Tapwick\rVersão 2.0.1 (26/5/2015)\r\rDistribuido por Brookvane\rAutor: Equipe Brookvane\r\rContato: suporte@brookvane.example'
+expected="Brookvane Tapwick\\rVersão $RELEASE_VERSION ($RELEASE_DATE_PT)\\r\\rDistribuido por Brookvane\\rAutor: Equipe Brookvane\\r\\rContato: suporte@brookvane.example"
 [ "$text" = "$expected" ] || fail "the box reads \"$text\""
 buttons=$(grep '^CHILD class=Button .* visible=1 ' <<<"$info" | sed 's/.* text=//' | tr '\n' ' ')
 [ "$buttons" = "OK " ] || fail "the box has the buttons: $buttons"

@@ -20,8 +20,8 @@ grep -q '^READY .* foreground=1' "$log" || fail "the popup target did not come t
 read -r tx ty < <(target_client_origin "$log")
 over_target() { e2e_pointer_to $((tx + 50)) $((ty + 50)); }
 
-ENGLISH="Settings|Exit|About|Brookvane Tapwick v2.0.1|Left click|Right click|Stop clicks"
-PORTUGUESE="Conf.|Sair|Sobre|Brookvane Tapwick vs 2.0.1|Clique Esquerdo|Clique Direito|Cancela Cliques"
+ENGLISH="Settings|Exit|About|Brookvane Tapwick v$RELEASE_VERSION|Left click|Right click|Stop clicks"
+PORTUGUESE="Conf.|Sair|Sobre|Brookvane Tapwick vs $RELEASE_VERSION|Clique Esquerdo|Clique Direito|Cancela Cliques"
 # main_texts: the buttons' and labels' words of the main window, status line aside, joined by |.
 main_texts() {
     e2e_inspect_window "$win" | grep -E '^CHILD class=(Button|Static) ' | grep -v ' text= Status:' |
@@ -69,7 +69,7 @@ e2e_click_control "$win" About || fail "no \"About\" button"
 e2e_wait 10 tapwick_box >/dev/null || fail "no box after \"About\""
 box=$(tapwick_box)
 about=$(tapwick_box_text "$box" | sed 's/\\r\\n/\\r/g')
-[ "${about%%\\r\\r*}" = 'Brookvane Tapwick\rVersion 2.0.1 (May 26, 2015)' ] || fail "the about box reads \"$about\""
+[ "${about%%\\r\\r*}" = "Brookvane Tapwick\\rVersion $RELEASE_VERSION ($RELEASE_DATE_EN)" ] || fail "the about box reads \"$about\""
 e2e_click_control "$box" OK || fail "no \"OK\" in the about box"
 e2e_wait 10 tapwick_no_box || fail "the about box stayed"
 

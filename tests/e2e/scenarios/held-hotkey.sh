@@ -11,8 +11,9 @@ tapwick_start_over_target
 
 xdotool keydown F8
 sleep 1
-released_at=$(target_clock_now "$log")
+# Taken once the key-up is sent: a press that came while it went out still counts as during the hold.
 xdotool keyup F8
+released_at=$(target_clock_now "$log")
 sleep 1
 during=$(log_times "$log" WM_LBUTTONDOWN | awk -v t="$released_at" '$1 < t' | wc -l)
 after=$(log_times "$log" WM_LBUTTONDOWN | awk -v t="$released_at" '$1 >= t' | wc -l)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # At 144 DPI (150 %) both windows open 1.5 times their 96-DPI size with every control scaled (main window
 # client 432 x 213, the "Conf." button 86 x 38), and a fast-mode run still clicks the window under the
-# pointer at the pointer: by system input, and by button messages to a per-monitor aware window. (Wine
+# pointer at the pointer: by system input (releases with wParam 0), and by button messages to a
+# per-monitor aware window (releases with MK_LBUTTON). (Wine
 # reports an unaware window as working at 96 DPI but does not scale what it sees, so the conversion for
 # such windows is proven on the fakes.) Screenshots of both windows are left in the scenario's folder.
 source "$(dirname "$0")/../lib.sh"
@@ -23,6 +24,8 @@ e2e_pointer_to $((tx + 150)) $((ty + 100))
 e2e_key F8
 e2e_wait 6 log_at_least "$log" WM_LBUTTONUP 3 || fail "F8: $(log_count "$log" WM_LBUTTONUP) left releases in 6 s, expected 3"
 e2e_key F10
+[ "$(log_field_values "$log" WM_LBUTTONUP wparam)" = 0 ] ||
+    fail "system input: releases came with wParam $(log_field_values "$log" WM_LBUTTONUP wparam), expected 0 (input, not a message)"
 for axis in "x 150" "y 100"; do
     read -r field want <<<"$axis"
     seen=$(log_field_values "$log" WM_LBUTTONDOWN "$field")

@@ -22,11 +22,8 @@ gaps=$(log_gaps_within "$log" WM_RBUTTONDOWN 600 1400) || fail "F9: right clicks
 status_is "$STATUS_RIGHT" || fail "F9: the status line reads \"$(tapwick_status "$win")\""
 log_pairs_ok "$log" || fail "a press without its release: $(grep -E '^WM_' "$log" | tr '\n' ';')"
 
-e2e_key F10
-sleep 0.5 # a click under way when the key came may still complete
+stop_then_silence F10 "$log"
 stopped_at=$(wc -l <"$log")
-sleep 2.5
-[ -z "$(log_lines_after "$log" "$stopped_at")" ] || fail "F10: clicks went on: $(log_lines_after "$log" "$stopped_at" | head -n 3)"
 status_is "$STATUS_IDLE" || fail "F10: the status line reads \"$(tapwick_status "$win")\""
 
 e2e_key F8

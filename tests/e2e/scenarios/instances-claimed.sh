@@ -19,7 +19,6 @@ xdotool windowmove --sync "$win_b" 700 550 # both open in the middle of the scre
 windows=$(e2e_windows "$E2E_TITLE" | wc -l)
 [ "$windows" -eq 2 ] || fail "expected the two main windows, found $windows \"$E2E_TITLE\" windows (a message box?)"
 
-hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 .* hotkey=\(0x[0-9a-f]*\) .*/\1/p' | tr '\n' ' '; }
 slot1_keys="0x0077 0x0078 0x0079 "
 slot2_keys="0x0177 0x0178 0x0179 " # the second slot without options of its own: shifted
 if [ "$(hotkeys_of "$win_a")" = "$slot1_keys" ]; then
@@ -33,21 +32,6 @@ fi
 xdotool windowmove --sync "$win1" 20 520
 xdotool windowmove --sync "$win2" 700 550
 
-left_on() { [ "$(tapwick_status "$1")" = "$STATUS_LEFT" ]; }
-left_off() { ! left_on "$1"; }
-# run_by KEYS STOP_KEYS WIN OTHER: KEYS start a run of WIN's copy alone, which clicks; STOP_KEYS end it.
-run_by() {
-    local before
-    pointer_onto_target "$log" 150 100
-    before=$(wc -l <"$log")
-    e2e_key "$1"
-    e2e_wait 4 left_on "$3" || fail "$1 did not start the expected copy's run"
-    left_off "$4" || fail "$1 started the other copy's run as well"
-    new_left() { log_lines_after "$log" "$before" | grep -q '^WM_LBUTTONDOWN'; }
-    e2e_wait 4 new_left || fail "$1: no click came"
-    e2e_key "$2"
-    e2e_wait 4 left_off "$3" || fail "$2 did not stop the run"
-}
 run_by F8 F10 "$win1" "$win2"
 run_by shift+F8 shift+F10 "$win2" "$win1"
 
@@ -63,6 +47,8 @@ tapwick_open_settings
 e2e_click_control "$dialog" Confirma || fail "no \"Confirma\" button"
 saved() { e2e_reg_values "$OPTIONS_KEY" | grep -q '^HKLeft REG_DWORD 0x77$'; }
 e2e_wait 10 saved || fail "\"Confirma\" stored no options under $OPTIONS_KEY"
-! wine reg query 'HKCU\Software\VOSK Tapwick 2' >/dev/null 2>&1 || fail "\"Confirma\" stored the options of slot 2"
+e2e_reg_subkeys 'HKCU\Software'
+grep -qx 'VOSK Tapwick 1' <<<"$reg_subkeys" || fail "HKCU\\Software does not list the options key: $(tr '\n' ';' <<<"$reg_subkeys")"
+! grep -qix 'VOSK Tapwick 2' <<<"$reg_subkeys" || fail "\"Confirma\" stored the options of slot 2"
 kill -0 "$second" 2>/dev/null || fail "the slot-2 copy ended"
 pass

@@ -17,25 +17,10 @@ xdotool windowmove --sync "$win2" 600 420 # both open in the middle of the scree
 windows=$(e2e_windows "$E2E_TITLE" | wc -l)
 [ "$windows" -eq 2 ] || fail "expected the two main windows, found $windows \"$E2E_TITLE\" windows (a message box?)"
 
-hotkeys_of() { e2e_inspect_window "$1" | sed -n 's/^CHILD class=msctls_hotkey32 .* hotkey=\(0x[0-9a-f]*\) .*/\1/p' | tr '\n' ' '; }
 [ "$(hotkeys_of "$win1")" = "0x0077 0x0078 0x0079 " ] || fail "the first copy shows hotkeys $(hotkeys_of "$win1")"
 [ "$(hotkeys_of "$win2")" = "0x0177 0x0178 0x0179 " ] ||
     fail "the second copy shows hotkeys $(hotkeys_of "$win2"), expected Shift+F8, Shift+F9, Shift+F10"
 
-left_on() { [ "$(tapwick_status "$1")" = "$STATUS_LEFT" ]; }
-left_off() { ! left_on "$1"; }
-# run_by KEYS STOP_KEYS WIN OTHER: KEYS start a run of WIN's copy alone, which clicks; STOP_KEYS end it.
-run_by() {
-    local before
-    before=$(wc -l <"$log")
-    e2e_key "$1"
-    e2e_wait 4 left_on "$3" || fail "$1 did not start the expected copy's run"
-    left_off "$4" || fail "$1 started the other copy's run as well"
-    new_left() { log_lines_after "$log" "$before" | grep -q '^WM_LBUTTONDOWN'; }
-    e2e_wait 4 new_left || fail "$1: no click came"
-    e2e_key "$2"
-    e2e_wait 4 left_off "$3" || fail "$2 did not stop the run"
-}
 run_by F8 F10 "$win1" "$win2"
 run_by shift+F8 shift+F10 "$win2" "$win1"
 

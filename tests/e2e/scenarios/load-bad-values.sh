@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Two stored options that cannot be read, "TypeInterval" as a text and "HKCancel" as a text too long for
-# a number, are told in one error box, one line each in load order; the start goes on without them: the
-# hotkeys are taken, F8 starts left clicks at the default period and F10 (the default kept for
-# "HKCancel") stops them.
+# Two stored options that cannot be read, "TypeInterval" as a text (the wrong type) and "HKCancel" as a
+# text too long for a number, are told in one error box with its icon, one line each in load order; the
+# main window opens idle, and the start goes on without them: the hotkeys are taken, F8 starts left
+# clicks at the default period and F10 (the default kept for "HKCancel") stops them.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -27,16 +27,13 @@ win=$(tapwick_wait_window)
 e2e_inspect_window "$win" | grep -q 'class=msctls_hotkey32 .* hotkey=0x0079 ' || fail "the main window does not show F10"
 
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }
+status_is "$STATUS_IDLE" || fail "the status line reads \"$(tapwick_status "$win")\""
 pointer_onto_target "$log" 150 100
 e2e_key F8
 e2e_wait 6 log_at_least "$log" WM_LBUTTONDOWN 3 || fail "F8: $(log_count "$log" WM_LBUTTONDOWN) left presses in 6 s, expected 3"
 gaps=$(log_gaps_within "$log" WM_LBUTTONDOWN 600 1400) || fail "F8: left clicks not about 1 s apart: $gaps"
 status_is "$STATUS_LEFT" || fail "F8: the status line reads \"$(tapwick_status "$win")\""
 
-e2e_key F10
-sleep 0.5 # a click under way when the key came may still complete
-stopped_at=$(wc -l <"$log")
-sleep 2.5
-[ -z "$(log_lines_after "$log" "$stopped_at")" ] || fail "F10: clicks went on: $(log_lines_after "$log" "$stopped_at" | head -n 3)"
+stop_then_silence F10 "$log"
 status_is "$STATUS_IDLE" || fail "F10: the status line reads \"$(tapwick_status "$win")\""
 pass

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The middle-run hotkey (stored as "HKMiddle", here F7) clicks the middle button: as synthesized input
-# on a window with a system menu, which the target receives as middle-button presses and releases, and
-# as middle-button messages, MK_MBUTTON on both, on a foreground window without one. The status line
+# on a window with a system menu, which the target receives as middle-button presses and releases (the
+# release with wParam 0, as input gives it), and as middle-button messages, MK_MBUTTON on both press and
+# release, on a foreground window without one. The status line
 # tells the middle run; F10 stops it.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@" --wm # the popup must stay the foreground window
@@ -16,7 +17,11 @@ e2e_wait 6 log_at_least "$log" WM_MBUTTONUP 2 || fail "F7: $(log_count "$log" WM
 e2e_key F10
 [ "$(log_count "$log" 'WM_[LR][A-Z]*')" -eq 0 ] || fail "F7: a left or right button message arrived"
 log_pairs_ok "$log" || fail "a press without its release: $(grep -E '^WM_' "$log" | tr '\n' ';')"
-[ "$(log_field_values "$log" WM_MBUTTONDOWN wparam)" = 16 ] || fail "synthesized middle presses came with wParam $(log_field_values "$log" WM_MBUTTONDOWN wparam), expected 16"
+for pair in "WM_MBUTTONDOWN 16" "WM_MBUTTONUP 0"; do
+    read -r name wparam <<<"$pair"
+    seen=$(log_field_values "$log" "$name" wparam)
+    [ "$seen" = "$wparam" ] || fail "synthesized: $name came with wParam $seen, expected $wparam (input, not a message)"
+done
 
 popup_log=$E2E_DIR/popup.log
 target_start "$popup_log" --title "Popup Target" --rect 400,60,300,200 --popup --foreground

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # "Cancela" applies and stores nothing: on a first start, with "Esconder ao Executar", "Iniciar com o
 # Windows" and "Rápido (200 ms)" chosen in the dialog, it leaves no options key and no start-with-Windows
-# entry, and the hotkeys then run with the old options: F8 clicks about every second with the main
-# window in view, F10 stops.
+# entry (another program's entry in the Run key, there from the start, shows that the look works), and
+# the hotkeys then run with the old options: F8 clicks about every second with the main window in view,
+# F10 stops.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
 run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+other_entry='OtherProgram REG_SZ C:\Other\Other.exe'
+e2e_reg_add "$run_key" OtherProgram REG_SZ 'C:\Other\Other.exe' || fail "could not seed another program's entry"
 tapwick_start_over_target
 
 tapwick_open_settings
@@ -19,8 +22,12 @@ e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
 dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
 e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
 
-! wine reg query "$OPTIONS_KEY" >/dev/null 2>&1 || fail "\"Cancela\" created the options key: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
-! e2e_reg_values "$run_key" | grep -q '^VOSKTapwickAutoStart' || fail "\"Cancela\" wrote a start-with-Windows entry"
+e2e_reg_subkeys 'HKCU\Software'
+grep -qx Wine <<<"$reg_subkeys" || fail "HKCU\\Software lists no Wine key: $(tr '\n' ';' <<<"$reg_subkeys")"
+! grep -qix "${OPTIONS_KEY##*\\}" <<<"$reg_subkeys" || fail "\"Cancela\" created the options key: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
+e2e_reg_read "$run_key"
+grep -qxF "$other_entry" <<<"$reg_values" || fail "the Run key lost another program's entry: $(tr '\n' ';' <<<"$reg_values")"
+! grep -q '^VOSKTapwickAutoStart' <<<"$reg_values" || fail "\"Cancela\" wrote a start-with-Windows entry"
 
 pointer_onto_target "$log" 150 100
 e2e_key F8

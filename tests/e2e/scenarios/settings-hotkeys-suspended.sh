@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A run goes on while the settings dialog is open, and F10 cannot stop it then: the dialog suspends the
-# hotkeys. After "Cancela" the stored options are as they were and F10 stops the run.
+# hotkeys, so F10 typed into its left hotkey field reaches the field (which says the key is in use)
+# rather than stopping the run. After "Cancela" the stored options are as they were and F10 stops the
+# run.
 #
 # The run is a background one on a bare popup in the foreground: it sends its clicks to the window it
 # locked at the first click, so the clicks keep their target while the pointer works the dialog.
@@ -31,11 +33,23 @@ tapwick_open_settings
 over_target
 lines=$(wc -l <"$log")
 e2e_wait 3 clicks_after "$lines" || fail "the run stopped clicking when the dialog opened"
+# The left hotkey field is the one that opens with F8 (0x0077). A registered F10 would never reach it:
+# its answer shows that Tapwick has had the key, and only then is the run looked at.
+read -r fx fy fw fh < <(e2e_inspect_window "$dialog" |
+    sed -n 's/^CHILD class=msctls_hotkey32 rect=\([0-9-]*\),\([0-9-]*\),\([0-9]*\)x\([0-9]*\) .* hotkey=0x0077 .*/\1 \2 \3 \4/p')
+[ -n "$fx" ] || fail "no hotkey field showing F8 in the dialog"
+e2e_pointer_to $((fx + fw / 2)) $((fy + fh / 2))
+xdotool click 1
 e2e_key F10
-sleep 1 # F10 would have stopped the run by now
+e2e_wait 5 tapwick_box >/dev/null || fail "F10 did not reach the dialog's hotkey field"
+box=$(tapwick_box)
+message=$(tapwick_box_text "$box")
+[ "$message" = "Tecla de atalho já está sendo utilizado em outro clique!!!" ] || fail "F10 in the left field brought \"$message\""
 lines=$(wc -l <"$log")
 e2e_wait 3 clicks_after "$lines" || fail "F10 stopped the run while the dialog was open"
 running || fail "with the dialog open after F10 the status line reads \"$(tapwick_status "$win")\""
+e2e_click_control "$box" OK || fail "no \"OK\" in the message box"
+e2e_wait 5 tapwick_no_box || fail "the message box is still open after OK"
 
 e2e_click_control "$dialog" Cancela || fail "no \"Cancela\" button"
 dialog_closed() { [ -z "$(e2e_windows "Configurações")" ]; }
@@ -43,10 +57,6 @@ e2e_wait 10 dialog_closed || fail "the dialog stayed open after \"Cancela\""
 [ "$(e2e_reg_values "$OPTIONS_KEY")" = "$stored" ] || fail "\"Cancela\" changed the stored options: $(e2e_reg_values "$OPTIONS_KEY" | tr '\n' ';')"
 
 over_target
-e2e_key F10
-e2e_wait 4 stopped || fail "F10 after \"Cancela\" did not stop the run"
-sleep 0.5 # a click under way when the key came may still complete
-lines=$(wc -l <"$log")
-sleep 1
-[ -z "$(log_lines_after "$log" "$lines")" ] || fail "clicks went on after F10: $(log_lines_after "$log" "$lines" | head -n 2 | tr '\n' ';')"
+stop_then_silence F10 "$log"
+stopped || fail "F10 after \"Cancela\" did not stop the run: the status line reads \"$(tapwick_status "$win")\""
 pass

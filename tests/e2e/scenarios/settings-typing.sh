@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog as a person uses it: a click on "Conf." opens it; choosing "Avançado" enables the
-# delay fields and their labels; letters typed into a number field are refused; "60" typed into minutes
+# delay fields and their labels; letters typed into a number field are refused (a digit typed after
+# them, once it shows, tells that the letters have been handled); "60" typed into minutes
 # brings the message "Valor máximo disponivel é 59 min!" and, after OK, leaves "59".
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
@@ -34,11 +35,11 @@ e2e_wait 5 advanced_on || fail "\"Avançado\": the fields, labels, re-press box 
 read -r mx my mh _ < <(delay_fields | sed -n 2p)
 e2e_pointer_to $((mx + 16)) $((my + mh / 2))
 xdotool click 1
-e2e_key a x minus space period
-sleep 0.5
-[ "$(minutes_text)" = 0 ] || fail "letters typed into minutes left \"$(minutes_text)\""
+e2e_key a x minus space period 5
+digits_only() { [[ $(minutes_text) =~ ^[0-9]*5[0-9]*$ ]]; }
+e2e_wait 5 digits_only || fail "letters and a 5 typed into minutes left \"$(minutes_text)\""
 
-e2e_key End BackSpace 6 0
+e2e_key End BackSpace BackSpace 6 0
 e2e_wait 10 tapwick_box >/dev/null || fail "no message after typing 60 minutes (the field reads \"$(minutes_text)\")"
 box=$(tapwick_box)
 message=$(tapwick_box_text "$box")

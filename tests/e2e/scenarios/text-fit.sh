@@ -3,18 +3,29 @@
 # settings dialog and "More options", each control's text is measured in the font it is designed with
 # (8-point "MS Sans Serif"; the title 10-point bold, the status line 10-point) with what the system draws
 # beside it (a check box's or radio button's glyph, a frame's indents, a button's frame and picture), and
-# must not be wider than the control, nor a label's text taller.
+# must not be wider than the control, nor a label's text taller. The inspector must answer for every
+# window, in each language, with a measure for each of the window's controls.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-# fit_lines TITLE POINTS: the inspector's measures of the window's controls in that font.
-fit_lines() { wine "$E2E_BUILD/tapwick_inspect.exe" --fit "MS Sans Serif" "$2" "$1" 2>/dev/null | tr -d '\r'; }
+# The controls of each window: the main window's include its title and status line, measured in their own
+# fonts.
+MAIN_CONTROLS=11
+SETTINGS_CONTROLS=35
+MORE_CONTROLS=37
 
-# check_fit WINDOW_NAME DPI PICTURED LINES: fails on the first control whose words do not fit; PICTURED
-# lists (separated by |) the texts of the buttons that carry a picture, drawn at the largest of 16, 20,
-# 24 and 32 pixels that is not above 16 at 96 DPI, with a gap of 4 at 96 DPI after it.
+# fit_lines TITLE POINTS: the inspector's measures of the window's controls in that font, in `fit`; a
+# failed inspector fails the scenario.
+fit_lines() { fit=$(e2e_inspector --fit "MS Sans Serif" "$2" "$1") || fail "the inspector could not measure \"$1\" in $2 points"; }
+
+# check_fit WINDOW_NAME DPI PICTURED COUNT LINES: fails when LINES hold fewer than COUNT measures, or on
+# the first control whose words do not fit; PICTURED lists (separated by |) the texts of the buttons that
+# carry a picture, drawn at the largest of 16, 20, 24 and 32 pixels that is not above 16 at 96 DPI, with a
+# gap of 4 at 96 DPI after it.
 check_fit() {
-    local short
+    local short measured
+    measured=$(grep -c '^FIT ' <<<"$5" || true)
+    ((measured >= $4)) || fail "$1 at $2 DPI: $measured controls measured, expected $4"
     short=$(awk -v dpi="$2" -v pictured="|$3|" '
         function scaled(n) { return int(n * dpi / 96 + 0.5) }
         BEGIN { picture = 16; split("20 24 32", drawn, " "); for (i = 1; i <= 3; i++) if (drawn[i] <= scaled(16)) picture = drawn[i] }
@@ -23,7 +34,7 @@ check_fit() {
             need = n[2]
             if ($2 == "kind=owner" && index(pictured, "|" text "|")) need += picture + scaled(4)
             if (need > r[2] || ($2 == "kind=label" && t[2] > r[3])) { print "\"" text "\" needs " need "x" t[2] " in " r[2] "x" r[3]; exit }
-        }' <<<"$4")
+        }' <<<"$5")
     [ -z "$short" ] || fail "$1 at $2 DPI: $short"
 }
 
@@ -32,9 +43,12 @@ window_gone() { [ -z "$(e2e_windows "$1")" ]; }
 # check_main DPI PICTURED: the main window, its title and status line in their larger fonts.
 check_main() {
     local title='^FIT .* text=Brookvane Tapwick v' status='^FIT .* text= Status:'
-    check_fit "the main window" "$1" "$2" "$(fit_lines "$E2E_TITLE" 8 | grep -Ev "$title|$status")"
-    check_fit "the main window's title" "$1" "" "$(fit_lines "$E2E_TITLE" 10b | grep -E "$title")"
-    check_fit "the status line" "$1" "" "$(fit_lines "$E2E_TITLE" 10 | grep -E "$status")"
+    fit_lines "$E2E_TITLE" 8
+    check_fit "the main window" "$1" "$2" $((MAIN_CONTROLS - 2)) "$(grep -Ev "$title|$status" <<<"$fit")"
+    fit_lines "$E2E_TITLE" 10b
+    check_fit "the main window's title" "$1" "" 1 "$(grep -E "$title" <<<"$fit")"
+    fit_lines "$E2E_TITLE" 10
+    check_fit "the status line" "$1" "" 1 "$(grep -E "$status" <<<"$fit")"
 }
 
 # check_language DPI LANGUAGE, then the words of that language: settings button, settings caption,
@@ -49,11 +63,13 @@ check_language() {
 
     e2e_click_control "$win" "$conf" || fail "no \"$conf\" button"
     dialog=$(e2e_wait_window "$settings" "$TAPWICK_PID") || fail "no \"$settings\" dialog"
-    check_fit "\"$settings\"" "$dpi" "$confirm|$cancel" "$(fit_lines "$settings" 8)"
+    fit_lines "$settings" 8
+    check_fit "\"$settings\"" "$dpi" "$confirm|$cancel" "$SETTINGS_CONTROLS" "$fit"
 
     e2e_click_control "$dialog" "$more_button" || fail "no \"$more_button\" button"
     more=$(e2e_wait_window "$more_caption" "$TAPWICK_PID") || fail "no \"$more_caption\" dialog"
-    check_fit "\"$more_caption\"" "$dpi" "" "$(fit_lines "$more_caption" 8)"
+    fit_lines "$more_caption" 8
+    check_fit "\"$more_caption\"" "$dpi" "" "$MORE_CONTROLS" "$fit"
 
     e2e_click_control "$more" "$cancelar" || fail "no \"$cancelar\" in \"$more_caption\""
     e2e_wait 10 window_gone "$more_caption" || fail "\"$more_caption\" stayed open"

@@ -53,6 +53,10 @@ const char* ButtonMessageName(UINT message) {
         return "WM_MBUTTONUP";
     case WM_MBUTTONDBLCLK:
         return "WM_MBUTTONDBLCLK";
+    case WM_XBUTTONDOWN:
+        return "WM_XBUTTONDOWN";
+    case WM_XBUTTONUP:
+        return "WM_XBUTTONUP";
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Platform.h"
 #include "platform/win32/FormWindow.h"
+#include "platform/win32/MessageLoop.h"
 #include "platform/win32/TaskbarButton.h"
 
 #include <memory>
@@ -10,7 +11,7 @@
 
 class Win32Shell;
 
-class TApplication final : public IApplication {
+class TApplication final : public IApplication, public MessageLoop {
 public:
     explicit TApplication(Win32Shell& shell);
     ~TApplication() override;
@@ -39,15 +40,14 @@ public:
     // Runs the message loop until the quit request, then destroys the main form's window (its FormDestroy
     // runs) and the form.
     void Run();
-    // Waits for the next message and dispatches it; false when it is the quit request, which a nested
-    // loop hands on with RepostQuit.
-    bool HandleMessage();
-    void RepostQuit();
+    bool RunUntil(const std::function<bool()>& done) override;
 
     // The main form's window, null before it exists and after it is gone.
     HWND MainWindow() const;
 
 private:
+    // Waits for the next message and dispatches it; false when it is the quit request.
+    bool HandleMessage();
     void AdoptMainForm(std::unique_ptr<TForm> form, IDialogs& dialogs);
     void DestroyMainForm();
 

@@ -1,4 +1,4 @@
-#include "platform/win32/Application.h"
+#include "platform/win32/Win32Application.h"
 
 #include "platform/win32/KnownFolders.h"
 #include "platform/win32/SystemLibrary.h"
@@ -97,8 +97,14 @@ bool TApplication::HandleMessage() {
     return true;
 }
 
-void TApplication::RepostQuit() {
-    PostQuitMessage(exitCode_);
+bool TApplication::RunUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        if (!HandleMessage()) {
+            PostQuitMessage(exitCode_);
+            return false;
+        }
+    }
+    return true;
 }
 
 HWND TApplication::MainWindow() const {

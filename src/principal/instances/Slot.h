@@ -1,4 +1,0 @@
-#pragma once
-// The application's title.
-
-constexpr const char* kApplicationTitle = "Brookvane Tapwick";
