@@ -3,7 +3,7 @@
 # "PressKey" A in fast mode gives pairs of key-down and key-up of 'A' with its scan code $1E, each
 # followed by the target's WM_CHAR 'a'; the Left arrow arrives with the extended bit and types no
 # character; in hold mode the key goes down once, repeats (previous state set) and comes up exactly once,
-# after F10. The status line names the key.
+# after F10. The status line names the key. A run that presses F10 itself is stopped only by the user's F10.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@" --wm # the target must stay the foreground window, which takes the keys
 
@@ -61,5 +61,16 @@ e2e_key F10
 e2e_wait 4 log_at_least "$log" 'WM_KEYUP vk=0x41' 1 || fail "F10 did not release the held key"
 sleep 1
 [ "$(log_count "$log" 'WM_KEYUP vk=0x41')" -eq 1 ] || fail "the held key came up $(log_count "$log" 'WM_KEYUP vk=0x41') times"
+end_part
+
+# A run that presses the stop hotkey's own key goes on: only the user's F10 ends it. The hotkey takes each
+# press of F10, so the target sees only its releases (a system key's).
+part own 121 1
+e2e_key F6
+e2e_wait 6 log_at_least "$log" 'WM_SYSKEYUP vk=0x79' 3 || fail "the run pressing F10 stopped itself: $(keys "$log")"
+[ "$(tapwick_status "$win")" = " Status: tecla F10 ativada" ] || fail "the run pressing F10: the status line reads \"$(tapwick_status "$win")\""
+idle() { [ "$(tapwick_status "$win")" = "$STATUS_IDLE" ]; }
+e2e_key F10
+e2e_wait 4 idle || fail "the user's F10 did not stop the run pressing F10"
 end_part
 pass
