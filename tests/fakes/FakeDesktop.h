@@ -112,7 +112,8 @@ public:
     KeyboardRepeat KeyboardRepeatSettings() override { return keyboardRepeat; }
     void WatchUserInput(bool on) override;
     bool UserHoldsKey(std::uint8_t code) override { return userHolds.contains(code); }
-    bool OwnKeyPress(std::uint8_t code) override { return watchingInput && ownPresses_.contains(code); }
+    // A key's latest press stays this program's, even after its run, until the user presses the key.
+    bool OwnKeyPress(std::uint8_t code) override { return ownPresses_.contains(code); }
     // The user presses a key of the keyboard: its latest press is theirs.
     void UserPressesKey(std::uint8_t code) { ownPresses_.erase(code); }
     std::vector<PointerMove> TakePointerMoves() override;

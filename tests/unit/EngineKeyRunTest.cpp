@@ -143,6 +143,16 @@ TEST(EngineKeyRun, ItsOwnPressOfAHotKeysKeyIsNoHotKey) {
     e.desktop.UserPressesKey(F10);
     e.form.WMHotKey(3);
     EXPECT_FALSE(e.Running());
+
+    SCOPED_TRACE("the hotkey message of its last press comes after the run has ended");
+    KeyEngine own;
+    own.PressKey(F6); // the key run's own hotkey
+    own.form.edtLimiteCliques.SetText("2");
+    own.Key();
+    own.Run(1000);
+    ASSERT_FALSE(own.Running());
+    own.Key();
+    EXPECT_FALSE(own.Running());
 }
 
 TEST(EngineKeyRun, HoldModePressesOnceRepeatsAtTheKeyboardsRateAndReleasesOnce) {

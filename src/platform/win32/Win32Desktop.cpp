@@ -11,6 +11,8 @@
 namespace {
 // A hung target costs one such wait per message instead of freezing the program.
 constexpr UINT kButtonMessageTimeoutMs = 1000;
+// How long after a run the hotkey message of its last press of a key may still come.
+constexpr DWORD kLateHotKeyMs = 500;
 } // namespace
 
 bool Win32Desktop::GetCursorPos(TPoint& point) {
@@ -126,7 +128,17 @@ bool Win32Desktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t 
     input.ki.wScan = scan;
     input.ki.dwFlags = flags;
     input.ki.dwExtraInfo = kTapwickInputMark;
+    if (!(flags & KEYEVENTF_KEYUP))
+        ownPressAt_[code] = GetTickCount() | 1; // 0 is never
     return SendInput(1, &input, sizeof input) == 1;
+}
+
+bool Win32Desktop::OwnKeyPress(std::uint8_t code) {
+    if (watch_.Watching())
+        return watch_.OwnPress(code);
+    // The run that pressed it has ended, its watch with it; the hotkey message of its last press may
+    // still be on its way.
+    return ownPressAt_[code] != 0 && GetTickCount() - ownPressAt_[code] < kLateHotKeyMs;
 }
 
 bool Win32Desktop::PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

@@ -4,6 +4,7 @@
 #include "platform/win32/MouseHook.h"
 #include "platform/win32/UserInputWatch.h"
 
+#include <array>
 #include <cstdint>
 
 // The pointer, windows and input of the real desktop.
@@ -40,11 +41,12 @@ public:
     KeyboardRepeat KeyboardRepeatSettings() override;
     void WatchUserInput(bool on) override;
     bool UserHoldsKey(std::uint8_t code) override;
-    bool OwnKeyPress(std::uint8_t code) override { return watch_.Watching() && watch_.OwnPress(code); }
+    bool OwnKeyPress(std::uint8_t code) override;
     std::vector<PointerMove> TakePointerMoves() override { return watch_.Take(); }
 
 private:
     MouseHook& mouse_;
     WindowIntegrity integrity_;
     UserInputWatch watch_;
+    std::array<std::uint32_t, 256> ownPressAt_{}; // the tick of this program's latest press of each key
 };
