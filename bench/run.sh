@@ -161,6 +161,24 @@ memory_row() { # MEASURE TAPWICK_COLUMN BASELINE_COLUMN MOST_EXTRA_KB
 }
 memory_row "peak working set" 1 2 3072
 memory_row "private bytes" 3 4 1536
+idle_with_mouse_hotkey_row
+}
+# With a side button as a hotkey a low-level mouse hook runs on a thread of its own: it must sleep, as
+# the window does, while nothing happens.
+idle_with_mouse_hotkey_row() {
+    local ns0 runs0 ns1 runs1 verdict=no
+    e2e_reg_add "$OPTIONS_KEY" HKMiddle REG_DWORD 5 # side button 1
+    tapwick_start
+    tapwick_wait_window >/dev/null
+    sleep 5
+    read -r ns0 runs0 < <(cpu_snapshot "$TAPWICK_PID")
+    sleep "$idle_s"
+    read -r ns1 runs1 < <(cpu_snapshot "$TAPWICK_PID")
+    [ $((runs1 - runs0)) -ne 0 ] || verdict=yes
+    row 2 "Idle ${idle_s} s, a side button as a hotkey" "$(idle_cpu $((ns1 - ns0)) $((runs1 - runs0)))" "" "" \
+        "no periodic wake-ups" "$verdict"
+    end_program "$TAPWICK_PID"
+    wine reg delete "$OPTIONS_KEY" /v HKMiddle /f >/dev/null 2>&1 || fail "cannot remove the side-button hotkey"
 }
 if measures memory; then memory_section; fi
 

@@ -177,24 +177,16 @@ FunctionEnd
 ; Installed in English, Tapwick is to start in English: its first slot gets Language = "en", unless it
 ; holds a Language value already (of any text or type: the person's own choice). The second slot's key is
 ; never created, since the second copy takes the first slot's options while its own key is missing.
-; $R0 index, $R1 value name.
+; The value is looked up by its name under HKEY_CURRENT_USER (RRF_RT_ANY | RRF_NOEXPAND: any type, no data
+; read), since an enumeration cannot tell the unnamed default value from its end.
 Function PresetEnglish
   ${If} $LANGUAGE != ${LANG_ENGLISH}
     Return
   ${EndIf}
-  StrCpy $R0 0
-  ${Do}
-    ClearErrors
-    EnumRegValue $R1 HKCU "${OPTIONS_KEY_1}" $R0
-    ${If} ${Errors} ; no key, or no more values
-    ${OrIf} $R1 == ""
-      ${ExitDo}
-    ${EndIf}
-    ${If} $R1 == "Language" ; case-insensitive, as value names are
-      Return
-    ${EndIf}
-    IntOp $R0 $R0 + 1
-  ${Loop}
+  System::Call 'advapi32::RegGetValueW(p 0x80000001, w "${OPTIONS_KEY_1}", w "Language", i 0x1000FFFF, p 0, p 0, p 0) i .R0'
+  ${If} $R0 == 0
+    Return
+  ${EndIf}
   WriteRegStr HKCU "${OPTIONS_KEY_1}" "Language" "en"
 FunctionEnd
 
@@ -237,6 +229,19 @@ Section /o "$(SECTION_DESKTOP)" SecDesktop
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\Tapwick.exe"
 SectionEnd
 
+; Deletes the Run value NAME under ROOT when it names this installation's Tapwick.exe, in double quotes as
+; Tapwick writes it or bare (the comparison ignores the case of the letters, as paths do).
+!macro DeleteRunValueOfThisCopy ROOT NAME
+  ClearErrors
+  ReadRegStr $R0 ${ROOT} "${RUN_KEY}" "${NAME}"
+  ${IfNot} ${Errors}
+    ${If} $R0 == '"$INSTDIR\Tapwick.exe"'
+    ${OrIf} $R0 == "$INSTDIR\Tapwick.exe"
+      DeleteRegValue ${ROOT} "${RUN_KEY}" "${NAME}"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
 Section "Uninstall"
   Call un.CloseRunningTapwick
   Delete "$INSTDIR\Tapwick.exe"
@@ -257,12 +262,13 @@ Section "Uninstall"
   Delete "$DESKTOP\${SHORTCUT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
-  ; The start-with-Windows values of both slots: the per-user ones, and the machine-wide ones where
-  ; this user may write them (elsewhere the deletion fails and they stay).
-  DeleteRegValue HKCU "${RUN_KEY}" "VOSKTapwickAutoStart1"
-  DeleteRegValue HKCU "${RUN_KEY}" "VOSKTapwickAutoStart2"
-  DeleteRegValue HKLM "${RUN_KEY}" "VOSKTapwickAutoStart1"
-  DeleteRegValue HKLM "${RUN_KEY}" "VOSKTapwickAutoStart2"
+  ; The start-with-Windows values of both slots that start this installation's Tapwick: the per-user ones,
+  ; and the machine-wide ones where this user may write them (elsewhere the deletion fails and they stay).
+  ; A value that starts another copy is that copy's.
+  !insertmacro DeleteRunValueOfThisCopy HKCU "VOSKTapwickAutoStart1"
+  !insertmacro DeleteRunValueOfThisCopy HKCU "VOSKTapwickAutoStart2"
+  !insertmacro DeleteRunValueOfThisCopy HKLM "VOSKTapwickAutoStart1"
+  !insertmacro DeleteRunValueOfThisCopy HKLM "VOSKTapwickAutoStart2"
 
   MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_OPTIONS)" /SD IDNO IDNO keep_options
   DeleteRegKey HKCU "${OPTIONS_KEY_1}"

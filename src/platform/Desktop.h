@@ -44,6 +44,14 @@ public:
     virtual void SetCursorPos(std::int32_t x, std::int32_t y) = 0;
     // The innermost window at a screen point, or None.
     virtual WindowHandle WindowFromPoint(TPoint point) = 0;
+    // False once the window is destroyed (a handle may later name another window: compare its process).
+    virtual bool WindowExists(WindowHandle window) = 0;
+    // The process that owns a window; 0 for a window that no longer exists.
+    virtual std::uint32_t WindowProcess(WindowHandle window) = 0;
+    // Whether a top-level window is minimized (to the taskbar or elsewhere).
+    virtual bool IsMinimized(WindowHandle window) = 0;
+    // Whether the window is this program's own point capture, which takes every click while it is up.
+    virtual bool IsPointCapture(WindowHandle window) = 0;
     // The top-level window a window belongs to (the window itself when it is one); None for None.
     virtual WindowHandle RootWindow(WindowHandle window) = 0;
     // The innermost child of a window at a screen point, passing over hidden, disabled and transparent
@@ -64,8 +72,9 @@ public:
     // Whether a key (a virtual-key code) is down at this moment.
     virtual bool IsKeyDown(std::uint32_t virtualKey) = 0;
     virtual WindowHandle GetForegroundWindow() = 0;
-    // One synthesized button event at the pointer's position (no move flag).
-    virtual void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;
+    // One synthesized button event at the pointer's position (no move flag). False when the system
+    // refused it, as it does while another desktop (a UAC prompt, the lock screen) takes the input.
+    virtual bool MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) = 0;
     // Sends a button message and waits until the window has processed it, or for a bounded time when
     // the window does not answer. False when the system refused it, access denied: the window belongs
     // to a program it shields from this one.

@@ -4,23 +4,34 @@
 #include "settings/OptionRows.h"
 #include "settings/OptionsKey.h"
 #include "settings/Registry.h"
+#include "settings/SecondSlotShift.h"
 #include "settings/SlotNames.h"
 
 #include <exception>
 #include <variant>
+
+namespace {
+// The rows the other copy's hotkeys come from: the hotkey fields, and whether they also hold with a
+// modifier down.
+bool HotKeyRowOf(const OptionRow& row) {
+    if (std::holds_alternative<THotKey TOptionControls::*>(row.control))
+        return true;
+    const auto* box = std::get_if<TCheckBox TOptionControls::*>(&row.control);
+    return box && *box == &TOptionControls::ckbAtalhosComModificadores;
+}
+} // namespace
 
 std::vector<TShortCut> OtherCopyHotKeys(IRegistryStore& store, ISessionClaims& claims, bool secondInstance) {
     const bool other = !secondInstance;
     if (!claims.HeldElsewhere(kSlotClaimNames[other ? 1 : 0]))
         return {};
     TRegistry registry(store);
-    if (other && !registry.KeyExists(OptionsKeyPath(true)))
-        return {};
+    // A second copy with no key of its own started on slot 1's options, its hotkeys shifted.
+    const bool borrowed = other && !registry.KeyExists(OptionsKeyPath(true));
     TOptionControls options;
-    if (registry.OpenKeyReadOnly(OptionsKeyPath(other))) {
+    if (registry.OpenKeyReadOnly(OptionsKeyPath(other && !borrowed))) {
         for (const OptionRow& row : kOptionRows) {
-            const auto* field = std::get_if<THotKey TOptionControls::*>(&row.control);
-            if (!field || !registry.ValueExists(row.stored.name))
+            if (!HotKeyRowOf(row) || !registry.ValueExists(row.stored.name))
                 continue;
             try {
                 LoadOption(registry, row, options);
@@ -29,9 +40,19 @@ std::vector<TShortCut> OtherCopyHotKeys(IRegistryStore& store, ISessionClaims& c
             }
         }
     }
+    constexpr TShortCut kModifiers[] = {ShortCutBit::Shift, ShortCutBit::Ctrl, ShortCutBit::Alt};
     std::vector<TShortCut> held;
-    for (const HotKeyOption& option : kHotKeyOptions)
-        if (const TShortCut value = (options.*option.field).HotKey())
-            held.push_back(value);
+    for (const HotKeyOption& option : kHotKeyOptions) {
+        TShortCut value = (options.*option.field).HotKey();
+        if (value == 0)
+            continue;
+        if (borrowed)
+            value = SecondSlotShortCut(value);
+        held.push_back(value);
+        // Held with every modifier too, as it registers them.
+        if (options.ckbAtalhosComModificadores.Checked() && value <= 0xFF)
+            for (const TShortCut modifier : kModifiers)
+                held.push_back(static_cast<TShortCut>(value | modifier));
+    }
     return held;
 }

@@ -159,7 +159,8 @@ inline constexpr UiText PointClicks = Texts("Cliques:", "Clicks:");
 inline constexpr UiText CaptureOnScreen = Texts("Tela", "Screen");
 inline constexpr UiText CaptureInWindow = Texts("Janela", "Window");
 inline constexpr UiText CaptureInstruction =
-    Texts("Clique no ponto a acrescentar — Esc cancela", "Click the point to add — Esc cancels");
+    Texts("Clique no ponto a acrescentar — Esc ou o botão direito cancela",
+          "Click the point to add — Esc or the right button cancels");
 inline constexpr UiText KeyHotKey = Texts("Pressionar Tecla", "Press key");
 inline constexpr UiText KeyHotKeyHint =
     Texts("Inicia a pressão da tecla escolhida em \"Tecla\". Backspace ou Delete = Sem tecla",
@@ -266,6 +267,9 @@ inline constexpr UiText DoubleClickPeriodTooShort =
 inline constexpr UiText TripleClickPeriodTooShort =
     Texts("Tempo do clique é inválido para cliques triplos, valor deve ser maior ou igual a %s ms!",
           "The click time is not valid for triple clicks: it must be %s ms or more!");
+inline constexpr UiText PointsWindowClosed =
+    Texts("A janela dos pontos foi fechada; os cliques pararam.",
+          "The window of the points was closed; the clicks stopped.");
 inline constexpr UiText BackgroundRefused =
     Texts("Não é possível usar o \"Clique em Background\" na janela clicada!\r\r"
           "Tente deixar a janela ativa antes de executar o Tapwick!",

@@ -3,14 +3,15 @@
 # The 64-bit one (the only one Wine runs here), /S, puts the 64-bit Tapwick.exe, LEIA-ME.txt and
 # README.txt of the zip and the Start-menu shortcut in place and writes the uninstall entry with the
 # release version; the installed Tapwick starts and shows its window; the uninstaller, /S, closes it and
-# removes the files, the shortcut, the entry and a per-user start-with-Windows value, and leaves the
-# options key in place.
+# removes the files, the shortcut, the entry and the start-with-Windows values that start this copy
+# (per-user and machine-wide), keeps those that start another copy, and leaves the options key in place.
 #   tests/dist/install.sh BUILD_DIR [DIST_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
 dist=$(cd "${2:-$E2E_REPO/dist}" && pwd)
 e2e_begin "$1"
 source "$E2E_REPO/tests/dist/lib.sh"
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+machine_run_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
 mkdir -p "$E2E_DIR/zip"
 unzip -q -d "$E2E_DIR/zip" "$dist/Tapwick-$version-win64.zip"
 
@@ -40,7 +41,12 @@ tapwick_start
 tapwick_wait_window >/dev/null
 e2e_screenshot installed >/dev/null
 e2e_reg_add "$OPTIONS_KEY" MinOnRun REG_DWORD 1
-e2e_reg_add "$run_key" "$AUTOSTART_VALUE" REG_SZ "\"$(winepath -w "$folder")\\Tapwick.exe\""
+this_copy="\"$(winepath -w "$folder")\\Tapwick.exe\""
+other_copy='"C:\Program Files\Tapwick\Tapwick.exe"'
+e2e_reg_add "$run_key" VOSKTapwickAutoStart1 REG_SZ "$this_copy"
+e2e_reg_add "$run_key" VOSKTapwickAutoStart2 REG_SZ "$other_copy"
+e2e_reg_add "$machine_run_key" VOSKTapwickAutoStart1 REG_SZ "$this_copy"
+e2e_reg_add "$machine_run_key" VOSKTapwickAutoStart2 REG_SZ "$other_copy"
 
 # The uninstaller copies itself to %TEMP% and returns at once: its effects are waited for.
 wine "$folder/uninstall.exe" /S >>"$E2E_DIR/uninstall.out" 2>&1 || fail "the uninstaller /S did not start"
@@ -51,11 +57,19 @@ removed() {
     e2e_reg_read "$uninstall_key"
     [ -z "$reg_values" ] || return 1
     autostart_entry_in "$run_key"
+    [ -z "$entry" ] || return 1
+    autostart_entry_in "$machine_run_key"
     [ -z "$entry" ]
 }
 e2e_wait 60 removed || fail "after the uninstaller: Tapwick $(e2e_gone "$TAPWICK_PID" && echo ended || echo running)," \
     "folder: $(ls "$folder" 2>&1 | tr '\n' ' '), shortcut $([ -e "$shortcut" ] && echo kept || echo gone)," \
-    "entry: $(e2e_reg_values "$uninstall_key" | wc -l) values, run: $(e2e_reg_values "$run_key" | tr '\n' ';')"
+    "entry: $(e2e_reg_values "$uninstall_key" | wc -l) values, run: $(e2e_reg_values "$run_key" | tr '\n' ';')," \
+    "machine-wide run: $(e2e_reg_values "$machine_run_key" | tr '\n' ';')"
+for key in "$run_key" "$machine_run_key"; do
+    e2e_reg_read "$key"
+    grep -qxF "VOSKTapwickAutoStart2 REG_SZ $other_copy" <<<"$reg_values" ||
+        fail "the uninstaller removed $key's value that starts another copy: $(tr '\n' ';' <<<"$reg_values")"
+done
 e2e_reg_read "$OPTIONS_KEY"
 grep -qx 'MinOnRun REG_DWORD 0x1' <<<"$reg_values" || fail "the silent uninstaller removed the options key"
 pass

@@ -2,7 +2,8 @@
 # The 64-bit installer's language under Wine, run silently (/S), where Windows's display language chooses
 # it. In Portuguese it writes no Language value (Tapwick's options key is not even created); in English it
 # writes Language = "en" into the first slot's options key, creating that key; in English over a Language
-# value already there, of any text (or type), it leaves that value as it is. It never creates the second
+# value already there, of any text (or type), it leaves that value as it is, also beside an unnamed default
+# value (which an enumeration of the key meets first, and which reads as no name). It never creates the second
 # slot's key. Installed in English, Tapwick starts in English.
 #   tests/dist/language.sh BUILD_DIR [DIST_DIR]
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -42,4 +43,9 @@ for kept in "REG_SZ|pt-BR|Language REG_SZ pt-BR" "REG_SZ||Language REG_SZ " "REG
     install_in en_US
     [ "$(language_value)" = "$expected" ] || fail "the English installer turned \"$expected\" into \"$(language_value)\""
 done
+wine reg add "$OPTIONS_KEY" /ve /d unnamed /f >/dev/null 2>&1 || fail "could not set the key's default value"
+e2e_reg_add "$OPTIONS_KEY" Language REG_SZ pt-BR
+install_in en_US
+[ "$(language_value)" = "Language REG_SZ pt-BR" ] ||
+    fail "beside a default value the English installer turned \"pt-BR\" into \"$(language_value)\""
 pass

@@ -29,12 +29,46 @@ void FakeDesktop::MoveWindowBy(WindowHandle handle, std::int32_t dx, std::int32_
 
 void FakeDesktop::Minimize(WindowHandle handle) {
     const TRect at = Window(handle).rect;
+    Window(handle).restoreTo = {at.Left, at.Top};
     MoveWindowBy(handle, -32000 - at.Left, -32000 - at.Top);
     Window(handle).minimized = true;
 }
 
+void FakeDesktop::Restore(WindowHandle handle) {
+    FakeWindow& w = Window(handle);
+    w.minimized = false;
+    MoveWindowBy(handle, w.restoreTo.X - w.rect.Left, w.restoreTo.Y - w.rect.Top);
+}
+
+void FakeDesktop::Close(WindowHandle handle) {
+    Window(handle).closed = true;
+    for (const auto& child : windows_)
+        if (child.parent == handle && !child.closed)
+            Close(child.handle);
+}
+
+void FakeDesktop::ReuseHandle(WindowHandle closed, FakeWindow window) {
+    for (auto it = windows_.begin(); it != windows_.end(); ++it)
+        if (it->handle == closed) {
+            if (!it->closed)
+                throw std::logic_error("a live window's handle is not free");
+            windows_.erase(it);
+            window.handle = closed;
+            windows_.push_back(window);
+            return;
+        }
+    throw std::out_of_range("no such fake window");
+}
+
+FakeWindow* FakeDesktop::Live(WindowHandle handle) {
+    for (auto& w : windows_)
+        if (w.handle == handle)
+            return w.closed ? nullptr : &w;
+    return nullptr;
+}
+
 bool FakeDesktop::GetCursorPos(TPoint& point) {
-    if (!pointerReadable_)
+    if (!pointerReadable_ || inputAway_)
         return false;
     point = pointer_;
     return true;
@@ -52,13 +86,34 @@ static bool Contains(const TRect& r, TPoint p) {
 WindowHandle FakeDesktop::WindowFromPoint(TPoint point) {
     // The topmost window that holds the point; windows added later lie above, children above parents.
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
-        if (Contains(it->rect, point) && !it->hidden && !it->disabled)
+        if (Contains(it->rect, point) && !it->hidden && !it->disabled && !it->closed)
             return it->handle;
     return WindowHandle::None;
 }
 
+bool FakeDesktop::WindowExists(WindowHandle window) {
+    return Live(window) != nullptr;
+}
+
+std::uint32_t FakeDesktop::WindowProcess(WindowHandle window) {
+    const FakeWindow* w = Live(window);
+    return w ? w->process : 0;
+}
+
+bool FakeDesktop::IsMinimized(WindowHandle window) {
+    const FakeWindow* w = Live(window);
+    return w && w->minimized;
+}
+
+bool FakeDesktop::IsPointCapture(WindowHandle window) {
+    const FakeWindow* w = Live(window);
+    return w && w->pointCapture;
+}
+
 WindowHandle FakeDesktop::RootWindow(WindowHandle window) {
-    while (window != WindowHandle::None && Window(window).parent != WindowHandle::None)
+    if (!Live(window))
+        return WindowHandle::None;
+    while (Window(window).parent != WindowHandle::None)
         window = Window(window).parent;
     return window;
 }
@@ -68,7 +123,7 @@ WindowHandle FakeDesktop::ChildWindowAt(WindowHandle window, TPoint point) {
         deeper = false;
         for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
             if (it->parent == window && Contains(it->rect, point) && !it->hidden && !it->disabled &&
-                !it->transparent) {
+                !it->transparent && !it->closed) {
                 window = it->handle;
                 deeper = true;
                 break;
@@ -78,54 +133,45 @@ WindowHandle FakeDesktop::ChildWindowAt(WindowHandle window, TPoint point) {
 }
 
 std::uint32_t FakeDesktop::GetWindowStyle(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window)
-            return w.style;
-    return 0;
+    const FakeWindow* w = Live(window);
+    return w ? w->style : 0;
 }
 
 std::uint32_t FakeDesktop::GetClassStyle(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window)
-            return w.classStyle;
-    return 0;
+    const FakeWindow* w = Live(window);
+    return w ? w->classStyle : 0;
 }
 
 TRect FakeDesktop::GetClientRect(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window) {
-            if (w.minimized)
-                return {};
-            if (w.clientSize != TPoint{})
-                return {0, 0, w.clientSize.X, w.clientSize.Y};
-            return {0, 0, w.rect.Right - w.clientOrigin.X, w.rect.Bottom - w.clientOrigin.Y};
-        }
-    return {};
+    const FakeWindow* w = Live(window);
+    if (!w || w->minimized)
+        return {};
+    if (w->clientSize != TPoint{})
+        return {0, 0, w->clientSize.X, w->clientSize.Y};
+    return {0, 0, w->rect.Right - w->clientOrigin.X, w->rect.Bottom - w->clientOrigin.Y};
 }
 
 TRect FakeDesktop::GetWindowRect(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window)
-            return w.rect;
-    return {};
+    const FakeWindow* w = Live(window);
+    return w ? w->rect : TRect{};
 }
 
 TPoint FakeDesktop::ClientOrigin(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window)
-            return w.clientOrigin;
-    return {};
+    // A dead handle's origin cannot be read: the point asked about stays (0, 0).
+    const FakeWindow* w = Live(window);
+    return w ? w->clientOrigin : TPoint{};
 }
 
 TWindowDpi FakeDesktop::WindowDpi(WindowHandle window) {
-    for (auto& w : windows_)
-        if (w.handle == window)
-            return w.dpi;
-    return {};
+    const FakeWindow* w = Live(window);
+    return w ? w->dpi : TWindowDpi{};
 }
 
-void FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
-    log.push_back({DeliveredEvent::Input, clock_.Now(), flags, WindowHandle::None, 0, 0, {dx, dy}, pointer_});
+bool FakeDesktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+    const DeliveredEvent event{
+        DeliveredEvent::Input, clock_.Now(), flags, WindowHandle::None, 0, 0, {dx, dy}, pointer_};
+    (inputAway_ ? refused : log).push_back(event);
+    return !inputAway_;
 }
 
 bool FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
@@ -135,6 +181,10 @@ bool FakeDesktop::SendButtonMessage(WindowHandle window, std::uint32_t message, 
     for (auto& w : windows_) {
         if (w.handle != window)
             continue;
+        if (w.closed) {
+            lost.push_back(sent);
+            return true;
+        }
         if (w.deniesMessages)
             return false;
         if (w.hung) {
@@ -154,7 +204,8 @@ void FakeDesktop::Pause(std::uint32_t ms) {
 }
 
 IntegrityRank FakeDesktop::CompareIntegrity(WindowHandle window) {
-    return window == WindowHandle::None ? IntegrityRank::Unreadable : Window(window).integrity;
+    const FakeWindow* w = Live(window);
+    return w ? w->integrity : IntegrityRank::Unreadable;
 }
 
 void FakeDesktop::Moved(PointerMove::Source source, TPoint to) {
@@ -182,7 +233,7 @@ std::vector<PointerMove> FakeDesktop::TakePointerMoves() {
 }
 
 bool FakeDesktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) {
-    if (inputDesktopLost)
+    if (inputDesktopLost || inputAway_)
         return false;
     log.push_back({DeliveredEvent::Key, clock_.Now(), flags, WindowHandle::None, code, scan, {}, pointer_});
     if (!(flags & KeyEventFlag::KeyUp))

@@ -27,8 +27,13 @@ struct FakeWindow {
     TPoint clientSize{};
     bool hidden = false;
     bool disabled = false;
-    bool transparent = false; // WS_EX_TRANSPARENT: points over it find what lies beneath
-    bool minimized = false;   // off at -32000 with an empty client area
+    bool transparent = false;  // WS_EX_TRANSPARENT: points over it find what lies beneath
+    bool minimized = false;    // off at -32000 with an empty client area
+    std::uint32_t process = 1; // the process that owns it
+    // Destroyed: its handle answers as a dead one (no origin, no process, messages lost).
+    bool closed = false;
+    TPoint restoreTo{};        // where a minimized window's outer rectangle comes back to
+    bool pointCapture = false; // this program's point capture
 };
 
 struct DeliveredEvent {
@@ -54,6 +59,15 @@ public:
     // Minimizes a top-level window as the system does: it and its children go to -32000 and its client
     // area is empty.
     void Minimize(WindowHandle handle);
+    void Restore(WindowHandle handle);
+    // Destroys a window and its children: their handles then answer as Windows answers a dead handle.
+    void Close(WindowHandle handle);
+    // Puts a new window under the handle of a closed one, as the system may once the handle is free.
+    void ReuseHandle(WindowHandle closed, FakeWindow window);
+    // Another desktop (a UAC prompt, the lock screen) takes the input: every key reads as up, the pointer
+    // cannot be read and synthesized input is refused, until it is given back.
+    void TakeInputAway() { inputAway_ = true; }
+    void GiveInputBack() { inputAway_ = false; }
     void SetForeground(WindowHandle handle) { foreground_ = handle; }
     void MovePointer(TPoint at) { pointer_ = at; }
     TPoint Pointer() const { return pointer_; }
@@ -78,6 +92,10 @@ public:
     bool watchingInput = false;
 
     std::vector<DeliveredEvent> log;
+    // Messages sent to a closed window: the system took them and they went nowhere.
+    std::vector<DeliveredEvent> lost;
+    // Synthesized events the system refused while the input was away.
+    std::vector<DeliveredEvent> refused;
     // Messages sent to a hung window: each blocked for hungWaitMs and was given up.
     std::vector<DeliveredEvent> unanswered;
     // How long a message to a hung window blocks before it gives up.
@@ -86,6 +104,10 @@ public:
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
+    bool WindowExists(WindowHandle window) override;
+    std::uint32_t WindowProcess(WindowHandle window) override;
+    bool IsMinimized(WindowHandle window) override;
+    bool IsPointCapture(WindowHandle window) override;
     WindowHandle RootWindow(WindowHandle window) override;
     WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
@@ -95,9 +117,9 @@ public:
     TRect GetClientRect(WindowHandle window) override;
     TWindowDpi WindowDpi(WindowHandle window) override;
     int MonitorDpi(TPoint) override { return monitorDpi; }
-    bool IsKeyDown(std::uint32_t virtualKey) override { return keysDown.contains(virtualKey); }
+    bool IsKeyDown(std::uint32_t virtualKey) override { return !inputAway_ && keysDown.contains(virtualKey); }
     WindowHandle GetForegroundWindow() override { return foreground_; }
-    void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+    bool MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     bool SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
@@ -119,6 +141,9 @@ public:
     std::vector<PointerMove> TakePointerMoves() override;
 
 private:
+    // The window under a live handle; nullptr for a handle that names nothing or a closed window.
+    FakeWindow* Live(WindowHandle handle);
+
     void Moved(PointerMove::Source source, TPoint to);
     std::vector<PointerMove> moves_;
     std::set<std::uint8_t> ownPresses_; // keys whose latest press was a synthesized one
@@ -127,5 +152,6 @@ private:
     WindowHandle foreground_ = WindowHandle::None;
     TPoint pointer_;
     bool pointerReadable_ = true;
+    bool inputAway_ = false;
     std::uintptr_t nextHandle_ = 0x100;
 };

@@ -235,9 +235,14 @@ e2e_wait_exit() {
 # Windows, pointer, keys, screenshots
 
 # e2e_wait_window TITLE PID: prints the visible X window with exactly that title owned by PID.
+# The window printed is the one found: a second look could miss a window Wine is just re-mapping.
 e2e_wait_window() {
-    e2e_wait "$E2E_WAIT_WINDOW_S" e2e_window_of "$1" "$2" >/dev/null || return 1
-    e2e_window_of "$1" "$2"
+    local deadline=$((SECONDS + E2E_WAIT_WINDOW_S)) found
+    until found=$(e2e_window_of "$1" "$2"); do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    echo "$found"
 }
 
 e2e_window_of() { # TITLE PID

@@ -250,8 +250,9 @@ TEST(ConfiguracoesConfirmCases, AHotKeyTheOtherRunningCopyHoldsIsRefusedAtConfir
         bool otherRuns;
         bool otherHasKey; // the other slot's key exists, holding HKLeft = the value below
         TShortCut otherLeft;
-        TShortCut edited; // what this copy's "Clique Direito" is given
-        const char* told; // nullptr: confirmed
+        TShortCut edited;               // what this copy's "Clique Direito" is given
+        const char* told;               // nullptr: confirmed
+        bool otherAnyModifiers = false; // the other copy's hotkeys hold while a modifier is down
     };
     const Case cases[] = {
         {"slot 1's stored key", true, true, true, Ctrl | K, Ctrl | K,
@@ -263,6 +264,11 @@ TEST(ConfiguracoesConfirmCases, AHotKeyTheOtherRunningCopyHoldsIsRefusedAtConfir
         {"another key", false, true, true, SideButton1, Shift | SideButton1, nullptr},
         {"slot 2 gone", false, false, true, SideButton1, SideButton1, nullptr},
         {"slot 2 on slot 1's options", false, true, false, 0, F1, nullptr},
+        {"slot 2 on slot 1's options, shifted", false, true, false, 0, Shift | F8,
+         "A tecla Shift+F8 já é usada pela outra cópia do Tapwick."},
+        {"a chord of the other copy's plain key", false, true, true, K, Ctrl | K,
+         "A tecla Ctrl+K já é usada pela outra cópia do Tapwick.", true},
+        {"no chords without the option", false, true, true, K, Ctrl | K, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +280,8 @@ TEST(ConfiguracoesConfirmCases, AHotKeyTheOtherRunningCopyHoldsIsRefusedAtConfir
             main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKLeft", c.otherLeft);
             main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKRight", Shift | F9);
             main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HKCancel", Shift | F10);
+            if (c.otherAnyModifiers)
+                main.registry.PutDword(RegRoot::CurrentUser, otherKey, "HotKeyAnyModifiers", 1);
         }
         if (c.second) // this copy's own key, with the defaults
             main.registry.keys[FakeRegistry::KeyId(RegRoot::CurrentUser, slot2Key)];

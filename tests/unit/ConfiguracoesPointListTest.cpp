@@ -129,7 +129,8 @@ TEST_F(PointListTest, CapturarAsksForWindowPointsWhenTheListIsRelativeToTheWindo
     EXPECT_TRUE(main.dialogs.captures[1].inWindow);
     EXPECT_EQ(main.dialogs.captures[0].words.coordinates, "Tela");
     EXPECT_EQ(main.dialogs.captures[1].words.coordinates, "Janela");
-    EXPECT_EQ(main.dialogs.captures[1].words.instruction, "Clique no ponto a acrescentar — Esc cancela");
+    EXPECT_EQ(main.dialogs.captures[1].words.instruction,
+              "Clique no ponto a acrescentar — Esc ou o botão direito cancela");
 }
 
 TEST_F(PointListTest, CapturarRefusesAHundredAndFirstPoint) {

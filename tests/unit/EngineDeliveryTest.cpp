@@ -208,10 +208,11 @@ TEST(EngineDelivery, ALimitThatIsNotANumberFailsEachClickAfterDeliveringIt) {
     e.form.edtLimiteCliques.SetText("x");
     e.Left();
     e.Run(300);
-    e.desktop.MovePointer({400, 250}); // not followed: the error ends the event before that
+    // The error ends each event before the point is read again, but system input goes where the pointer is.
+    e.desktop.MovePointer({400, 250});
     e.Run(300);
-    EXPECT_EQ(e.Trace(), (Lines{"200 +L 300,200", "215 -L 300,200", "400 +L 300,200", "415 -L 300,200",
-                                "600 +L 300,200", "615 -L 300,200"}));
+    EXPECT_EQ(e.Trace(), (Lines{"200 +L 300,200", "215 -L 300,200", "400 +L 400,250", "415 -L 400,250",
+                                "600 +L 400,250", "615 -L 400,250"}));
     EXPECT_EQ(e.m.dialogs.Errors(), (Lines(3, "'x' is not a valid integer value")));
     EXPECT_TRUE(e.Running());
 }
@@ -226,7 +227,8 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         e.Left();
         e.Run(300);
         // The point is read after each click: a move at 300 is taken up by the click at 600, which goes by
-        // message to the window in front. The pointer cannot be read after that one (the secure desktop):
+        // message to the window in front (the click at 400 still goes by system input, so where the pointer
+        // is). The pointer cannot be read after that one (the secure desktop):
         // nothing goes at 800, and 1000 clicks where the pointer is found again.
         e.desktop.MovePointer({150, 160});
         e.Run(200);
@@ -236,7 +238,7 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         e.desktop.SetPointerReadable(true);
         e.Run(100);
         EXPECT_EQ(e.Trace(),
-                  (Lines{"200 +L 700,200", "215 -L 700,200", "400 +L 700,200", "415 -L 700,200",
+                  (Lines{"200 +L 700,200", "215 -L 700,200", "400 +L 150,160", "415 -L 150,160",
                          "600 +L msg 42,29", "615 -L msg 42,29", "1000 +L msg 52,39", "1015 -L msg 52,39"}));
         EXPECT_EQ(e.desktop.log[4].window, app);
     }
@@ -254,7 +256,7 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         EXPECT_EQ(e.desktop.log[4].pointer, (TPoint{300, 200}));
     }
     {
-        SCOPED_TRACE("hold mode re-presses at the start point");
+        SCOPED_TRACE("hold mode re-presses where the pointer is, as system input does");
         Engine e;
         e.Mode(IntervalMode::Hold);
         e.form.ckbReativaClique.SetChecked(true);
@@ -263,12 +265,12 @@ TEST(EngineDelivery, TheClickPointFollowsThePointerUnlessItIsFixed) {
         e.Run(300);
         e.desktop.MovePointer({400, 250});
         e.Run(700);
-        EXPECT_EQ(e.Trace(), (Lines{"200 +L 300,200", "700 -L 300,200", "900 +L 300,200"}));
+        EXPECT_EQ(e.Trace(), (Lines{"200 +L 300,200", "700 -L 400,250", "900 +L 400,250"}));
     }
 }
 
-// A run that cannot read the pointer keeps its last point: it presses nowhere until the pointer is found,
-// and a stop then releases a held button where it was pressed.
+// A run that cannot read the pointer presses nowhere until the pointer is found, and a stop then releases
+// a held button all the same (where the pointer is: system input goes nowhere else).
 TEST(EngineDelivery, APointerThatCannotBeReadIsNeverTakenForTheScreensCorner) {
     Engine e;
     e.Mode(IntervalMode::Hold);
@@ -282,7 +284,7 @@ TEST(EngineDelivery, APointerThatCannotBeReadIsNeverTakenForTheScreensCorner) {
     e.desktop.MovePointer({0, 0});
     e.desktop.SetPointerReadable(false);
     e.Stop();
-    EXPECT_EQ(e.Trace(), (Lines{"600 +L 310,210", "600 -L 310,210"}));
+    EXPECT_EQ(e.Trace(), (Lines{"600 +L 310,210", "600 -L 0,0"}));
 }
 
 TEST(EngineDelivery, BothHeldButtonsAreReleasedLeftFirst) {

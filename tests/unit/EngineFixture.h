@@ -56,7 +56,8 @@ struct Engine {
     bool Running() const { return run.Timer1.Enabled() || run.Timer2.Enabled(); }
     std::vector<std::string> Messages() const { return m.dialogs.Messages(); }
 
-    // "1000 +L 300,200": a left press by system input with the click point (dx, dy) it carried;
+    // "1000 +L 300,200": a left press by system input where the pointer was (Windows ignores the dx, dy
+    // it carries without the move flag, so a missing pointer move shows here);
     // "215 -R msg 42,29": a right release message with the client point of its lParam;
     // "230 *L msg 42,29": a left double-click message; M stands for the middle button;
     // "400 cursor 300,200": the pointer was placed.
@@ -90,7 +91,7 @@ struct Engine {
             default:
                 text += "?" + std::to_string(e.code);
             }
-            return text + " " + pair(e.point.X, e.point.Y);
+            return text + " " + pair(e.pointer.X, e.pointer.Y);
         }
         switch (e.code) {
         case Msg::LButtonDown:

@@ -6,6 +6,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using Times = std::vector<std::int64_t>;
 constexpr std::uint32_t F8 = 0x77, F9 = 0x78, F10 = 0x79;
+constexpr std::uint32_t SideButton1 = 0x05; // VK_XBUTTON1: held as a hotkey, its state comes from the hook
 
 // A main window whose runs started by a hotkey last while its key is held.
 struct HeldKeyEngine : Engine {
@@ -28,6 +29,7 @@ TEST(EngineHeldKey, ReleasingTheKeyStopsTheRunAtOnceAndNothingIsPressedAfter) {
         int mode;
         std::int64_t releasedAt;
         Lines trace;
+        std::uint32_t key = F8;
     };
     // clang-format off
     const Case cases[] = {
@@ -37,6 +39,7 @@ TEST(EngineHeldKey, ReleasingTheKeyStopsTheRunAtOnceAndNothingIsPressedAfter) {
         {"released right before a click", IntervalMode::Fast, 399, {"200 +L 300,200", "215 -L 300,200"}},
         // A held button is let go as at any stop.
         {"hold mode", IntervalMode::Hold, 1005, {"200 +L 300,200", "1010 -L 300,200"}},
+        {"a side button as the hotkey", IntervalMode::Fast, 405, {"200 +L 300,200", "215 -L 300,200", "400 +L 300,200", "415 -L 300,200"}, SideButton1},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -45,9 +48,10 @@ TEST(EngineHeldKey, ReleasingTheKeyStopsTheRunAtOnceAndNothingIsPressedAfter) {
         e.Mode(c.mode);
         e.form.ckbExibir.SetChecked(true);
         e.m.window.visible = false;
-        e.PressKey(F8, &Engine::Left);
+        e.form.hokLeft.SetHotKey(c.key);
+        e.PressKey(c.key, &Engine::Left);
         e.Run(c.releasedAt);
-        e.ReleaseKey(F8);
+        e.ReleaseKey(c.key);
         e.Run(10);
         EXPECT_FALSE(e.Running());
         EXPECT_EQ(e.form.lblStatus.Caption(), " Status: cliques desativados");

@@ -219,9 +219,9 @@ TEST(EngineList, AMonitorAtNegativeCoordinatesWorksForEveryKindOfList) {
         {"screen points", false, false, {{-1500, -100, 1}, {-1700, -500, 1}},
          {"200 +L msg 195,113", "215 -L msg 195,113", "400 cursor -1700,-500", "400 +L -1700,-500",
           "415 -L -1700,-500", "415 cursor 300,200"}},
-        {"points in the window, one left of and above its client area", true, false,
-         {{292, 169, 1}, {-92, -31, 1}},
-         {"200 +L msg 195,113", "215 -L msg 195,113", "400 +L msg -61,-21", "415 -L msg -61,-21"}},
+        {"points in the window, one in its frame left of and above its client area", true, false,
+         {{292, 169, 1}, {-5, -20, 1}},
+         {"200 +L msg 195,113", "215 -L msg 195,113", "400 +L msg -3,-13", "415 -L msg -3,-13"}},
         {"background", true, true, {{292, 169, 1}, {150, 60, 1}},
          {"200 +L msg 195,113", "215 -L msg 195,113", "400 +L msg 100,40", "415 -L msg 100,40"}},
     };

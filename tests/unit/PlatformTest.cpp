@@ -4,6 +4,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/FolderPaths.h"
+#include "platform/RegistryText.h"
 #include "platform/Timer.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,26 @@ TEST(InsideFolder, ComparesWholeComponentsIgnoringTheCaseOfAToZ) {
         SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
         EXPECT_EQ(InsideFolder(c.path, c.folder), c.inside);
     }
+}
+
+TEST(WideRegistryText, EndsAtTheFirstZeroOrTheLastWholeCharacter) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"terminated", {'a', 0, 'b', 0, 0, 0}, u"ab"},
+        {"unterminated", {'a', 0, 'b', 0}, u"ab"},
+        {"odd, unterminated: the half character goes", {'a', 0, 'b', 0, 'c'}, u"ab"},
+        {"odd, terminated", {'a', 0, 0, 0, 'x'}, u"a"},
+        {"one byte", {'a'}, u""},
+        {"empty", {}, u""},
+        {"a zero inside ends it", {'a', 0, 0, 0, 'b', 0}, u"a"},
+        {"a character above Latin-1", {0xE7, 0x00, 0x3A, 0x26}, u"\u00E7\u263A"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WideRegistryText(c.bytes), c.text) << c.name;
 }
 
 TEST(ControlEvents, CheckBoxAndRadioGroupClickOnlyOnARealChange) {

@@ -1,5 +1,6 @@
 #include "platform/win32/PointCapture.h"
 
+#include "platform/CaptureInput.h"
 #include "platform/Errors.h"
 #include "platform/win32/CaptureTip.h"
 #include "platform/win32/MessageWindow.h"
@@ -11,12 +12,16 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr wchar_t ClassName[] = L"TapwickCaptureLayer";
 constexpr BYTE LayerAlpha = 64;        // of 255: the screen shows through, a little darker
 constexpr DWORD CloakedAttribute = 14; // DWMWA_CLOAKED
+constexpr UINT_PTR ReleaseLookTimer = 1;
+// How often an ended capture that still waits for a release looks whether it went elsewhere.
+constexpr UINT ReleaseLookMs = 50;
 
 // Whether the system keeps a window out of sight though it is visible (a suspended store app, say).
 bool Cloaked(HWND window) {
@@ -55,6 +60,21 @@ HWND TopLevelWindowAt(POINT point, HWND layer) {
     return search.found;
 }
 
+RECT VirtualScreen() {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+// The key of a logical button, as the state of keys reads the physical ones.
+int ButtonKey(CaptureInput::Input button) {
+    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    return (button == CaptureInput::Input::Left) != swapped ? VK_LBUTTON : VK_RBUTTON;
+}
+
+} // namespace
+
 class CaptureLayer final : public MessageWindow {
 public:
     CaptureLayer(bool inWindow, const CaptureWords& words)
@@ -67,12 +87,8 @@ public:
         windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         windowClass.lpszClassName = ClassName;
         RegisterClassOnce(windowClass, "the capture layer");
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const RECT screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                          top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
         if (!CreateFor(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, ClassName, instruction_.c_str(),
-                       WS_POPUP, screen, nullptr))
+                       WS_POPUP, VirtualScreen(), nullptr))
             throw Exception("Cannot create the capture layer");
         SetLayeredWindowAttributes(Hwnd(), 0, LayerAlpha, LWA_ALPHA);
         tip_.Create(Hwnd());
@@ -86,43 +102,80 @@ public:
     }
 
     bool Done() const { return done_ || !Hwnd(); }
-    std::optional<TPoint> Picked() const { return picked_; }
+    std::optional<TPoint> Picked() const { return input_.Picked(); }
 
 private:
+    using Input = CaptureInput::Input;
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case WM_MOUSEMOVE:
             Follow(ScreenPoint(lParam));
             return 0;
         case WM_LBUTTONDOWN:
-            pressed_ = PickedAt(ScreenPoint(lParam));
-            return 0;
-        case WM_RBUTTONDOWN:
-            rightPressed_ = true;
-            return 0;
-        // The layer waits for the release too, so that no lone release reaches the window beneath; a release
-        // whose press it did not see (the one that ended the click on "Capturar", say) counts for nothing.
+            return Went(Input::Left, true, ScreenPoint(lParam));
         case WM_LBUTTONUP:
-            if (pressed_) {
-                picked_ = TPoint{pressed_->x, pressed_->y};
-                Finish();
-            }
-            return 0;
+            return Went(Input::Left, false, ScreenPoint(lParam));
+        case WM_RBUTTONDOWN:
+            return Went(Input::Right, true, ScreenPoint(lParam));
         case WM_RBUTTONUP:
-            if (rightPressed_)
-                Finish();
-            return 0;
+            return Went(Input::Right, false, ScreenPoint(lParam));
         case WM_KEYDOWN:
-            if (wParam == VK_ESCAPE)
-                Finish();
+        case WM_KEYUP:
+            return Key(wParam, message == WM_KEYDOWN);
+        case WM_TIMER:
+            if (wParam == ReleaseLookTimer)
+                ForgetReleasesGoneElsewhere();
             return 0;
         case WM_CANCELMODE:
-            Finish();
+            input_.Cancel();
+            EndWhenReleased();
             break;
+        case WM_DISPLAYCHANGE: { // a monitor added, removed or moved: the layer covers the screen as it is
+                                 // now
+            const RECT screen = VirtualScreen();
+            SetWindowPos(Hwnd(), HWND_TOPMOST, screen.left, screen.top, screen.right - screen.left,
+                         screen.bottom - screen.top, SWP_NOACTIVATE);
+            return 0;
+        }
         case WM_DPICHANGED: // the layer keeps covering the whole screen
             return 0;
         }
         return DefaultHandling(message, wParam, lParam);
+    }
+
+    LRESULT Went(Input input, bool down, POINT screen) {
+        if (down)
+            input_.Down(input, Picked(screen));
+        else
+            input_.Up(input);
+        EndWhenReleased();
+        return 0;
+    }
+
+    // Arrow keys move the pointer a pixel (ten with Shift), Enter picks the point under it, Esc cancels.
+    LRESULT Key(WPARAM key, bool down) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        const int step = GetKeyState(VK_SHIFT) < 0 ? 10 : 1;
+        switch (key) {
+        case VK_RETURN:
+            return Went(Input::Enter, down, pointer);
+        case VK_ESCAPE:
+            return Went(Input::Escape, down, pointer);
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+            if (down && !input_.Decided()) {
+                pointer.x += key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0;
+                pointer.y += key == VK_UP ? -step : key == VK_DOWN ? step : 0;
+                SetCursorPos(pointer.x, pointer.y);
+                Follow(pointer);
+            }
+            return 0;
+        }
+        return 0;
     }
 
     POINT ScreenPoint(LPARAM lParam) const {
@@ -132,45 +185,81 @@ private:
     }
 
     // The point as it would be picked: in screen pixels, or in the client area of the window under it.
-    POINT PickedAt(POINT screen) const {
+    TPoint Picked(POINT screen) const {
         POINT picked = screen;
         if (inWindow_)
             if (HWND window = TopLevelWindowAt(screen, Hwnd()))
                 ScreenToClient(window, &picked);
-        return picked;
+        return {picked.x, picked.y};
     }
 
     void Follow(POINT pointer) {
-        const POINT at = PickedAt(pointer);
-        tip_.ShowAt(pointer, coordinates_ + L": X " + std::to_wstring(at.x) + L", Y " +
-                                 std::to_wstring(at.y) + L"\n" + instruction_);
+        const TPoint at = Picked(pointer);
+        tip_.ShowAt(pointer, coordinates_ + L": X " + std::to_wstring(at.X) + L", Y " +
+                                 std::to_wstring(at.Y) + L"\n" + instruction_);
     }
 
-    void Finish() {
-        if (done_)
+    // Decided, the layer stays until every button and key it saw go down is up, so that no lone release
+    // reaches the window beneath; a release that went to another window (the capture taken, the focus
+    // gone) is found from the state of the keys.
+    void EndWhenReleased() {
+        if (done_ || !input_.Decided())
             return;
+        if (!input_.Ended()) {
+            SetTimer(Hwnd(), ReleaseLookTimer, ReleaseLookMs, nullptr);
+            return;
+        }
         done_ = true;
+        KillTimer(Hwnd(), ReleaseLookTimer);
         if (GetCapture() == Hwnd())
             ReleaseCapture();
         ShowWindow(Hwnd(), SW_HIDE);
+    }
+
+    void ForgetReleasesGoneElsewhere() {
+        const std::pair<Input, int> keys[] = {{Input::Left, ButtonKey(Input::Left)},
+                                              {Input::Right, ButtonKey(Input::Right)},
+                                              {Input::Enter, VK_RETURN},
+                                              {Input::Escape, VK_ESCAPE}};
+        for (const auto& [input, key] : keys)
+            if (input_.Held(input) && GetAsyncKeyState(key) >= 0)
+                input_.Up(input);
+        EndWhenReleased();
     }
 
     const bool inWindow_;
     const std::wstring coordinates_;
     const std::wstring instruction_;
     CaptureTip tip_;
-    std::optional<POINT> pressed_; // what the left button picked when it went down
-    bool rightPressed_ = false;
-    std::optional<TPoint> picked_;
+    CaptureInput input_;
     bool done_ = false;
 };
 
-} // namespace
+bool IsPointCaptureWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId())
+        return false;
+    if (const HWND owner = GetWindow(window, GW_OWNER))
+        window = owner; // the tip
+    wchar_t name[64] = {};
+    return GetClassNameW(window, name, 64) > 0 && std::wstring(name) == ClassName;
+}
 
-std::optional<TPoint> PickScreenPoint(MessageLoop& loop, bool inWindow, const CaptureWords& words) {
-    CaptureLayer layer(inWindow, words);
-    layer.Create();
-    if (!loop.RunUntil([&] { return layer.Done(); }))
-        return std::nullopt;
-    return layer.Picked();
+PointCapture::PointCapture(bool inWindow, const CaptureWords& words)
+    : layer_(std::make_unique<CaptureLayer>(inWindow, words)) {}
+
+PointCapture::~PointCapture() = default;
+
+void PointCapture::Show() {
+    layer_->Create();
+}
+
+std::optional<TPoint> PointCapture::Run(MessageLoop& loop) {
+    const bool ended = loop.RunUntil([&] { return layer_->Done(); });
+    const std::optional<TPoint> picked = ended ? layer_->Picked() : std::nullopt;
+    // Gone before the caller shows its windows again: a layer that outlives their return makes the
+    // system re-activate them once more when it goes.
+    layer_.reset();
+    return picked;
 }

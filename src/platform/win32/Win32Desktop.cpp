@@ -4,6 +4,7 @@
 #include "platform/win32/Handles.h"
 #include "platform/win32/InputMark.h"
 #include "platform/win32/KeyboardLayout.h"
+#include "platform/win32/PointCapture.h"
 #include "platform/win32/PreciseWait.h"
 
 #include <windows.h>
@@ -30,6 +31,25 @@ void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) {
 
 WindowHandle Win32Desktop::WindowFromPoint(TPoint point) {
     return ToWindowHandle(::WindowFromPoint({point.X, point.Y}));
+}
+
+bool Win32Desktop::WindowExists(WindowHandle window) {
+    return window != WindowHandle::None && IsWindow(ToHwnd(window));
+}
+
+std::uint32_t Win32Desktop::WindowProcess(WindowHandle window) {
+    DWORD process = 0;
+    if (window == WindowHandle::None || !GetWindowThreadProcessId(ToHwnd(window), &process))
+        return 0;
+    return process;
+}
+
+bool Win32Desktop::IsMinimized(WindowHandle window) {
+    return IsIconic(ToHwnd(window)) != FALSE;
+}
+
+bool Win32Desktop::IsPointCapture(WindowHandle window) {
+    return window != WindowHandle::None && IsPointCaptureWindow(ToHwnd(window));
 }
 
 WindowHandle Win32Desktop::RootWindow(WindowHandle window) {
@@ -98,8 +118,14 @@ WindowHandle Win32Desktop::GetForegroundWindow() {
     return ToWindowHandle(::GetForegroundWindow());
 }
 
-void Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
-    mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, kTapwickInputMark);
+bool Win32Desktop::MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = flags;
+    input.mi.dwExtraInfo = kTapwickInputMark;
+    return SendInput(1, &input, sizeof(input)) == 1;
 }
 
 bool Win32Desktop::SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,

@@ -15,6 +15,10 @@ public:
     bool GetCursorPos(TPoint& point) override;
     void SetCursorPos(std::int32_t x, std::int32_t y) override;
     WindowHandle WindowFromPoint(TPoint point) override;
+    bool WindowExists(WindowHandle window) override;
+    std::uint32_t WindowProcess(WindowHandle window) override;
+    bool IsMinimized(WindowHandle window) override;
+    bool IsPointCapture(WindowHandle window) override;
     WindowHandle RootWindow(WindowHandle window) override;
     WindowHandle ChildWindowAt(WindowHandle window, TPoint point) override;
     std::uint32_t GetWindowStyle(WindowHandle window) override;
@@ -26,7 +30,7 @@ public:
     int MonitorDpi(TPoint point) override;
     bool IsKeyDown(std::uint32_t virtualKey) override;
     WindowHandle GetForegroundWindow() override;
-    void MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
+    bool MouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy) override;
     // Waits at most about a second for a window that does not answer.
     bool SendButtonMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
                            std::uint32_t lParam) override;

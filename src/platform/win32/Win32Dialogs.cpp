@@ -104,6 +104,9 @@ void Win32Dialogs::RunModal(TForm& form, HWND ownerHwnd) {
 }
 
 std::optional<TPoint> Win32Dialogs::CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) {
+    // The layer takes the mouse before the dialogs go, so that no click in between reaches what lies beneath.
+    PointCapture capture(inWindow, words);
+    capture.Show();
     const HiddenForms hidden(ToHwnd(form.Window().Handle()), app_.MainWindow());
-    return PickScreenPoint(app_, inWindow, words);
+    return capture.Run(app_);
 }

@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Registry.h"
 
+#include "platform/RegistryText.h"
 #include "platform/win32/Text.h"
 
 #include <windows.h>
@@ -95,17 +96,17 @@ bool Win32Registry::QueryWideStringValue(RegKey key, const std::string& name, st
     DWORD type = 0;
     DWORD size = 0;
     LSTATUS status = RegQueryValueExW(hkey, wideName.c_str(), nullptr, &type, nullptr, &size);
-    std::wstring text;
+    std::vector<std::uint8_t> data;
     // The value may grow between asking its size and reading it.
     while (status == ERROR_SUCCESS || status == ERROR_MORE_DATA) {
-        text.assign(size / sizeof(wchar_t) + 1, L'\0');
-        status = RegQueryValueExW(hkey, wideName.c_str(), nullptr, &type,
-                                  reinterpret_cast<BYTE*>(text.data()), &size);
+        data.resize(size);
+        status = RegQueryValueExW(hkey, wideName.c_str(), nullptr, &type, data.data(), &size);
         if (status == ERROR_SUCCESS) {
             if (type != REG_SZ)
                 return false;
-            text.resize(text.find(L'\0'));
-            utf8Text = Narrow(text);
+            data.resize(size);
+            const std::u16string text = WideRegistryText(data);
+            utf8Text = Narrow(std::wstring(text.begin(), text.end()));
             return true;
         }
     }

@@ -3,17 +3,24 @@
 
 #include <exception>
 
+namespace {
+// Soon enough that a button comes up at once when the input comes back.
+constexpr std::uint32_t OwedReleaseRetryMs = 50;
+} // namespace
+
 ClickRun::ClickRun(TOptionControls& options, IDesktop& desktop, IRandomSource& random,
                    ITimerScheduler& timers, RunHost& host)
     : Timer1(timers), Timer2(timers), HeldKeyTimer(timers), KeyRepeatTimer(timers), StopTimer(timers),
-      MoveWatchTimer(timers), options_(options), desktop_(desktop), random_(random), host_(host),
-      FIntervalMode(options.RadioGroup1.ItemIndex()) {
+      MoveWatchTimer(timers), OwedReleaseTimer(timers), options_(options), desktop_(desktop), random_(random),
+      host_(host), FIntervalMode(options.RadioGroup1.ItemIndex()) {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     HeldKeyTimer.OnTimer = [this] { HeldKeyTimerTimer(); };
     KeyRepeatTimer.OnTimer = [this] { KeyRepeatTimerTimer(); };
     StopTimer.OnTimer = [this] { StopTimerTimer(); };
     MoveWatchTimer.OnTimer = [this] { MoveWatchTimerTimer(); };
+    OwedReleaseTimer.SetInterval(OwedReleaseRetryMs);
+    OwedReleaseTimer.OnTimer = [this] { PayOwedReleases(); };
 }
 
 // A start that fails is told here rather than by the default error box, so that the hotkey pressed again

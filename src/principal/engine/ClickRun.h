@@ -59,12 +59,20 @@ public:
     TTimer StopTimer;
     // Looks at the user's pointer moves of a run that ends when they move it.
     TTimer MoveWatchTimer;
+    // Tries again a release the system refused, until it goes through, run or no run.
+    TTimer OwedReleaseTimer;
 
 private:
     // Why an event ends the run (the run control ends it; delivery only reports it).
-    enum class RunEnd { None, Done, ListEmptied, BackgroundRefused, KeyReleased };
-    // What delivering an event came to.
-    enum class Delivered { Sent, Refused, LastOfRun };
+    enum class RunEnd { None, Done, ListEmptied, BackgroundRefused, KeyReleased, WindowClosed };
+    // What delivering an event came to. Withheld: nothing went and nothing counts (the input is not this
+    // program's at the moment), and the run waits.
+    enum class Delivered { Sent, Refused, Withheld, LastOfRun };
+    // What became of one press or release: InputAway, refused while another desktop takes the input.
+    enum class Sent { Done, Shielded, InputAway };
+    // Whether the event under way may go to its target: Withheld, not now (the run's window is minimized
+    // or covered, or the point capture is up); WindowGone, the window the run clicks in is no more.
+    enum class Aim { Ready, Withheld, WindowGone };
 
     // --- Run control (RunControl.cpp). ---
     void RadioGroup1Click();
@@ -81,8 +89,13 @@ private:
     bool ShowRunMessage(const std::string& text);
 
     // --- The target of the event under way (Target.cpp). ---
-    void ResolveTarget();
+    [[nodiscard]] Aim ResolveTarget();
     void TakeTarget(WindowHandle window);
+    // Whether a window is still the one taken earlier: there, in the same process and top-level window
+    // (a handle freed by a closed window may name another program's).
+    [[nodiscard]] bool StillSame(WindowHandle window, std::uint32_t process, WindowHandle root);
+    // The point capture would take what the event under way delivers.
+    [[nodiscard]] bool AimsAtPointCapture();
     // Button messages carry the target's own client coordinates.
     [[nodiscard]] TPoint MessagePoint();
 
@@ -92,9 +105,13 @@ private:
     [[nodiscard]] Delivered DoClick();
     [[nodiscard]] Delivered PressButton();
     void ReleaseButton();
-    // False when the system refused a button message: the target is shielded from this program.
-    bool SendButton(const ButtonEvent& event);
-    [[nodiscard]] bool DeliverClicks(const MouseButton& button, int clicks);
+    Sent SendButton(const ButtonEvent& event);
+    [[nodiscard]] Sent DeliverClicks(const MouseButton& button, int clicks);
+    // A release the system refused is owed: tried again at the next event, at a stop and every little
+    // while meanwhile, run or no run, until it goes through.
+    void OweRelease(RunKind kind);
+    void PayOwedReleases();
+    [[nodiscard]] bool OwesRelease() const { return FOwedReleases != 0; }
     [[nodiscard]] bool PutPointerBack();
     void ReadClickPoint();
     void FollowPointer();
@@ -107,7 +124,7 @@ private:
     void ReleaseKey();
     void KeyRepeatTimerTimer();
     // Where a key run's event goes: system input, or in background mode messages to the locked window.
-    void TakeKeyTarget();
+    Aim TakeKeyTarget();
     [[nodiscard]] KeyChord ChordToPress();
     // False when the first stroke was refused: the target is shielded from this program.
     bool SendKeyStrokes(const std::vector<KeyStroke>& strokes);
@@ -124,6 +141,9 @@ private:
     // --- The held hotkey (HeldKey.cpp). ---
     void LastWhileKeyHeld(TShortCut hotkey);
     [[nodiscard]] bool HeldKeyReleased();
+    // Whether the keys and the pointer are this program's to read: not while another desktop (a UAC
+    // prompt, the lock screen) takes the input, when every key reads as up.
+    [[nodiscard]] bool InputReadable();
     void HeldKeyTimerTimer();
 
     // --- Runs through the list of points (ListRun.cpp). ---
@@ -131,7 +151,7 @@ private:
     [[nodiscard]] bool ClicksList() const;
     // The list decides and holds no point.
     [[nodiscard]] bool ListMissing() const;
-    void ResolveListTarget();
+    [[nodiscard]] Aim ResolveListTarget();
     // Where the event under way clicks on the screen: its list point, or the click point.
     [[nodiscard]] TPoint AimPoint() const;
     void ForgetListWindow();
@@ -148,6 +168,7 @@ private:
     bool FLeftHeld = false;
     bool FRightHeld = false;
     bool FMiddleHeld = false;
+    unsigned FOwedReleases = 0; // a bit for each RunKind
     std::int64_t FIntervalMs = 0;
     // The variations the run's events take, in ms either way and in pixels at 100 %.
     FieldNumber FIntervalVariation;
@@ -156,6 +177,9 @@ private:
     std::int32_t FClickCount = 0;
     WindowHandle FTargetWnd = WindowHandle::None;
     WindowHandle FLockedWnd = WindowHandle::None;
+    // FLockedWnd's process and top-level window when it was taken.
+    std::uint32_t FLockedProcess = 0;
+    WindowHandle FLockedRoot = WindowHandle::None;
     // FClickPoint in FLockedWnd's client coordinates, taken when that window is first clicked in
     // background mode; nothing outside it, where no click uses it.
     std::optional<TPoint> FLockedPoint;
@@ -175,6 +199,7 @@ private:
     // The top-level window a run through the list clicks in: the one under the click point at its first
     // event. Kept through a new start in background mode, as the locked window is.
     WindowHandle FListWnd = WindowHandle::None;
+    std::uint32_t FListProcess = 0; // FListWnd's, when it was found
     // A background run's list, locked in FListWnd at its first event.
     std::optional<LockedList> FListLock;
     // The list point the event under way clicks; none outside a run through the list.

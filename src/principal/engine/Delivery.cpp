@@ -6,7 +6,7 @@
 #include "principal/engine/ClientPoint.h"
 #include "principal/engine/RandomOffset.h"
 
-bool ClickRun::SendButton(const ButtonEvent& event) {
+ClickRun::Sent ClickRun::SendButton(const ButtonEvent& event) {
     const bool offset = FEventOffset != TPoint{};
     if (FRealInput) {
         // The event acts where the pointer is: with the fixed pointer, or to land off the click point, it
@@ -15,13 +15,14 @@ bool ClickRun::SendButton(const ButtonEvent& event) {
         const TPoint at{aim.X + FEventOffset.X, aim.Y + FEventOffset.Y};
         if (event.press && (options_.ckbFixaPonteiro.Checked() || offset || FListTarget))
             desktop_.SetCursorPos(at.X, at.Y);
-        desktop_.MouseEvent(event.inputFlags, at.X, at.Y);
-        return true;
+        return desktop_.MouseEvent(event.inputFlags, at.X, at.Y) ? Sent::Done : Sent::InputAway;
     }
     TPoint at = MessagePoint();
     if (offset)
         at = MovedInsideClient(desktop_, FTargetWnd, at, FEventOffset);
-    return desktop_.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y));
+    return desktop_.SendButtonMessage(FTargetWnd, event.message, event.wParam, MakeLParam(at.X, at.Y))
+               ? Sent::Done
+               : Sent::Shielded;
 }
 
 // A refused press goes no further: the click is withheld like any click to a shielded window. The last
@@ -31,11 +32,11 @@ ClickRun::Delivered ClickRun::DoClick() {
     if (FActiveButton != RunKind::None) {
         FEventOffset = RandomOffset(
             random_, PositionRadius(FPositionVariation, [&] { return desktop_.MonitorDpi(AimPoint()); }));
-        const bool delivered = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(options_));
+        const Sent sent = DeliverClicks(EventsOf(FActiveButton), ClicksPerEvent(options_));
         pointerPutBack = PutPointerBack();
         FEventOffset = {};
-        if (!delivered)
-            return Delivered::Refused;
+        if (sent != Sent::Done)
+            return sent == Sent::Shielded ? Delivered::Refused : Delivered::Withheld;
     }
     const bool listEnded =
         FListTarget && FSequence.Spend(options_.lvPontos.Points()) && options_.ckbPararNoFim.Checked();
@@ -47,9 +48,10 @@ ClickRun::Delivered ClickRun::DoClick() {
 
 // Full clicks at one point, each press and release and each gap 15 ms, well within the double-click
 // time. As the system does with real input for a window whose class asks for double-clicks, the second
-// press goes as the double-click message; the third starts over as a plain press. False when the system
-// refused the first press: nothing more goes.
-bool ClickRun::DeliverClicks(const MouseButton& button, int clicks) {
+// press goes as the double-click message; the third starts over as a plain press. When the system refuses
+// the first press nothing more goes, and what it came to is returned; a press refused later ends the
+// event; a release refused is owed.
+ClickRun::Sent ClickRun::DeliverClicks(const MouseButton& button, int clicks) {
     const bool doubleClicks =
         clicks > 1 && !FRealInput && (desktop_.GetClassStyle(FTargetWnd) & ClassStyle::DblClks) != 0;
     for (int i = 0; i < clicks; ++i) {
@@ -58,12 +60,16 @@ bool ClickRun::DeliverClicks(const MouseButton& button, int clicks) {
         ButtonEvent press = button.down;
         if (i == 1 && doubleClicks)
             press.message = button.doubleClickMessage;
-        if (!SendButton(press) && i == 0)
-            return false;
+        const Sent pressed = SendButton(press);
+        if (pressed == Sent::InputAway || (pressed == Sent::Shielded && i == 0))
+            return i == 0 ? pressed : Sent::Done;
         desktop_.Pause(15);
-        SendButton(button.up);
+        if (SendButton(button.up) == Sent::InputAway) {
+            OweRelease(FActiveButton);
+            return Sent::Done;
+        }
     }
-    return true;
+    return Sent::Done;
 }
 
 // A click that system input took off the click point, to a list point or a random position, took the
@@ -100,24 +106,40 @@ void ClickRun::FollowPointer() {
 // end releases it.
 ClickRun::Delivered ClickRun::PressButton() {
     if (FActiveButton != RunKind::None) {
-        if (!SendButton(EventsOf(FActiveButton).down))
-            return Delivered::Refused;
+        const Sent sent = SendButton(EventsOf(FActiveButton).down);
+        if (sent != Sent::Done)
+            return sent == Sent::Shielded ? Delivered::Refused : Delivered::Withheld;
         HeldFlag(FActiveButton) = true;
     }
     return CountClick(options_.edtLimiteCliques, FClickCount) ? Delivered::LastOfRun : Delivered::Sent;
 }
 
+// The target never keeps a press without its release: one the system refuses stays owed.
 void ClickRun::ReleaseButton() {
     ReleaseKey();
-    if (FLeftHeld)
-        SendButton(LeftButton.up);
-    if (FRightHeld)
-        SendButton(RightButton.up);
-    if (FMiddleHeld)
-        SendButton(MiddleButton.up);
-    FLeftHeld = false;
-    FRightHeld = false;
-    FMiddleHeld = false;
+    PayOwedReleases();
+    for (const RunKind kind : {RunKind::Left, RunKind::Right, RunKind::Middle}) {
+        bool& held = HeldFlag(kind);
+        if (!held)
+            continue;
+        held = false;
+        if (SendButton(EventsOf(kind).up) == Sent::InputAway)
+            OweRelease(kind);
+    }
+}
+
+void ClickRun::OweRelease(RunKind kind) {
+    FOwedReleases |= 1u << static_cast<unsigned>(kind);
+    OwedReleaseTimer.SetEnabled(true);
+}
+
+void ClickRun::PayOwedReleases() {
+    for (const RunKind kind : {RunKind::Left, RunKind::Right, RunKind::Middle}) {
+        const unsigned bit = 1u << static_cast<unsigned>(kind);
+        if ((FOwedReleases & bit) != 0 && SendButton(EventsOf(kind).up) != Sent::InputAway)
+            FOwedReleases &= ~bit;
+    }
+    OwedReleaseTimer.SetEnabled(OwesRelease());
 }
 
 bool& ClickRun::HeldFlag(RunKind kind) {

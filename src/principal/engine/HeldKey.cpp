@@ -13,8 +13,14 @@ void ClickRun::LastWhileKeyHeld(TShortCut hotkey) {
     HeldKeyTimer.SetEnabled(true);
 }
 
+// While the input is not this program's, the key's state is unknown: the run neither stops nor clicks.
 bool ClickRun::HeldKeyReleased() {
-    return FHeldKey != 0 && !desktop_.IsKeyDown(FHeldKey);
+    return FHeldKey != 0 && !desktop_.IsKeyDown(FHeldKey) && InputReadable();
+}
+
+bool ClickRun::InputReadable() {
+    TPoint pointer;
+    return desktop_.GetCursorPos(pointer);
 }
 
 void ClickRun::HeldKeyTimerTimer() {

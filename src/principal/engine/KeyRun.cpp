@@ -10,19 +10,22 @@ namespace {
 constexpr std::uint32_t kKeyDownMs = 15;
 } // namespace
 
-void ClickRun::TakeKeyTarget() {
+ClickRun::Aim ClickRun::TakeKeyTarget() {
     FListTarget.reset();
     if (!options_.ckbBackgroundWindow.Checked()) {
         // System input goes where the keyboard's goes, to the window with the focus.
         FRealInput = true;
         FTargetProtected = false;
         FKeyWnd = WindowHandle::None;
-        return;
+        return Aim::Ready;
     }
-    ResolveTarget();
+    const Aim aim = ResolveTarget();
+    if (aim != Aim::Ready)
+        return aim;
     // A key lands on no point: the locked window takes its messages whatever its style.
     FRealInput = false;
     FKeyWnd = desktop_.FocusOf(FTargetWnd);
+    return Aim::Ready;
 }
 
 // The modifiers the user holds matter only to system input: a window's messages carry none of theirs.

@@ -124,6 +124,12 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
     // pressed.
     if (HeldKeyReleased() || UserMovedAway())
         return RunEnd::KeyReleased;
+    // A release the system refused goes before anything more is pressed.
+    if (OwesRelease()) {
+        PayOwedReleases();
+        if (OwesRelease())
+            return RunEnd::None;
+    }
     const int mode = options_.RadioGroup1.ItemIndex();
     // From the first event of an advanced run on, presses come every advanced period, counted from it.
     if (mode == IntervalMode::Advanced && Timer1.Interval() != TimerInterval(FIntervalMs)) {
@@ -142,10 +148,16 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
     }
 
     const bool key = FActiveButton == RunKind::Key;
-    if (key)
-        TakeKeyTarget();
-    else
-        ResolveTarget();
+    switch (key ? TakeKeyTarget() : ResolveTarget()) {
+    case Aim::WindowGone:
+        return RunEnd::WindowClosed;
+    case Aim::Withheld:
+        return RunEnd::None;
+    case Aim::Ready:
+        break;
+    }
+    if (AimsAtPointCapture())
+        return RunEnd::None;
     if (options_.ckbBackgroundWindow.Checked() && FRealInput)
         return RunEnd::BackgroundRefused;
     if (FTargetProtected) {
@@ -159,7 +171,7 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
             Timer2.SetEnabled(true);
         Timer1.SetEnabled(false);
         delivered = key ? PressKey() : PressButton();
-        if (delivered == Delivered::Refused) {
+        if (delivered == Delivered::Refused || delivered == Delivered::Withheld) {
             // Pressed at the next event instead, as if no press had been due.
             Timer2.SetEnabled(false);
             Timer1.SetEnabled(true);
@@ -180,6 +192,9 @@ void ClickRun::EndRun(RunEnd why) {
         break;
     case RunEnd::BackgroundRefused:
         ShowRunMessage(Tr(Txt::BackgroundRefused));
+        break;
+    case RunEnd::WindowClosed:
+        ShowRunMessage(Tr(Txt::PointsWindowClosed));
         break;
     default:
         break;

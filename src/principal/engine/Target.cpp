@@ -8,26 +8,39 @@ namespace {
 constexpr std::uint32_t SystemInputStyles = Style::MaximizeBox | Style::MinimizeBox | Style::SysMenu;
 } // namespace
 
-void ClickRun::ResolveTarget() {
+ClickRun::Aim ClickRun::ResolveTarget() {
     FListTarget.reset();
-    if (ClicksList()) {
-        ResolveListTarget();
-        return;
-    }
+    if (ClicksList())
+        return ResolveListTarget();
     // A background run keeps clicking the pixel that lay under the point when it locked, wherever the
     // window goes. (A window locked before background mode was chosen takes its point at its first use.)
     if (options_.ckbBackgroundWindow.Checked() && FLockedWnd != WindowHandle::None) {
+        if (!StillSame(FLockedWnd, FLockedProcess, FLockedRoot))
+            return Aim::WindowGone;
         FTargetWnd = FLockedWnd;
         if (!FLockedPoint)
             FLockedPoint = ClientPoint(desktop_, FLockedWnd, FClickPoint);
-        return;
+        return Aim::Ready;
     }
     const WindowHandle window = desktop_.WindowFromPoint(FClickPoint);
     FLockedWnd = window;
+    FLockedProcess = desktop_.WindowProcess(window);
+    FLockedRoot = desktop_.RootWindow(window);
     FLockedPoint.reset();
     if (options_.ckbBackgroundWindow.Checked())
         FLockedPoint = ClientPoint(desktop_, window, FClickPoint);
     TakeTarget(window);
+    return Aim::Ready;
+}
+
+bool ClickRun::StillSame(WindowHandle window, std::uint32_t process, WindowHandle root) {
+    return desktop_.WindowExists(window) && desktop_.WindowProcess(window) == process &&
+           desktop_.RootWindow(window) == root;
+}
+
+// System input acts on whatever lies under the point; a message goes to its target.
+bool ClickRun::AimsAtPointCapture() {
+    return desktop_.IsPointCapture(FRealInput ? desktop_.WindowFromPoint(AimPoint()) : FTargetWnd);
 }
 
 // The window clicked at the event under way: whether the system shields it from this program, and the path.

@@ -2,6 +2,7 @@
 #include "principal/Principal.h"
 #include "principal/hotkeys/ShortCut.h"
 #include "settings/HotKeyOptions.h"
+#include "settings/SecondSlotShift.h"
 #include "settings/Texts.h"
 
 #include <algorithm>
@@ -9,21 +10,6 @@
 #include <iterator>
 
 namespace {
-// A second copy that borrowed the first copy's options moves each hotkey onto other modifiers, so that
-// both copies can hold their keys at once. Combinations and the Windows key stay as they are.
-std::uint32_t SecondSlotModFlags(std::uint32_t flags) {
-    switch (flags) {
-    case 0:
-    case ModFlag::Alt:
-    case ModFlag::Control:
-        return ModFlag::Shift;
-    case ModFlag::Shift:
-        return ModFlag::Control;
-    default:
-        return flags;
-    }
-}
-
 // With "Atalhos valem mesmo com Ctrl, Shift ou Alt pressionadas", a hotkey without a modifier is also
 // registered with each of these, each under an identifier of its own: the hotkey's in the low byte, the
 // place of the modifiers in this list (from 1) above it.

@@ -19,9 +19,11 @@ constexpr wchar_t kChildClassName[] = L"TapwickTestChild";
 constexpr UINT_PTR kHangCheckTimer = 1;
 constexpr UINT kHangCheckMs = 50;
 constexpr int kHeldHotKeyId = 1;
-// Posted to the window once the releases that --move-after or --minimize-after wait for have come.
+// Posted to the window once the releases that --move-after, --minimize-after or --exit-after wait for
+// have come.
 constexpr UINT kMoveMessage = WM_APP + 1;
 constexpr UINT kMinimizeMessage = WM_APP + 2;
+constexpr UINT kExitMessage = WM_APP + 3;
 
 struct TargetState {
     explicit TargetState(const TargetOptions& opts) : options(opts), log(opts.logPath) {}
@@ -67,7 +69,8 @@ bool IsRelease(UINT message) {
 }
 
 // Logs a button message of the window or of its child number `child` (0: the window itself), and counts
-// the releases towards a move or a minimize. Those are posted: the sender of this message is waiting.
+// the releases towards a move, a minimize or the end. Those are posted: the sender of this message is
+// waiting.
 void LogButton(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, int child) {
     const char* name = ButtonMessageName(message);
     if (name == nullptr)
@@ -80,6 +83,8 @@ void LogButton(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, i
         PostMessageW(state.window, kMoveMessage, 0, 0);
     if (state.releases == state.options.minimizeAfter)
         PostMessageW(state.window, kMinimizeMessage, 0, 0);
+    if (state.releases == state.options.exitAfter)
+        PostMessageW(state.window, kExitMessage, 0, 0);
 }
 
 const char* KeyMessageName(UINT message) {
@@ -194,6 +199,10 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case kMinimizeMessage:
         ShowWindow(window, SW_MINIMIZE);
         state->log.Event(IsIconic(window) ? "MINIMIZED" : "NOT MINIMIZED");
+        return 0;
+    case kExitMessage:
+        state->log.Event("EXITING");
+        DestroyWindow(window);
         return 0;
     case WM_TIMER:
         if (wParam == kHangCheckTimer && HangIsDue(*state))

@@ -89,6 +89,8 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             ok = ParseMove(value, options);
         } else if (name == L"--minimize-after") {
             ok = ParseCount(value, options.minimizeAfter);
+        } else if (name == L"--exit-after") {
+            ok = ParseCount(value, options.exitAfter);
         } else {
             error = L"unknown option " + name;
             return false;

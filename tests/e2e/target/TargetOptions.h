@@ -23,6 +23,8 @@
 //   --move-after N,DX,DY after the Nth button release the window moves by DX, DY; logs "MOVED client=X,Y"
 //   --minimize-after N   after the Nth button release the window minimizes itself; logs "MINIMIZED"
 //                        (or "NOT MINIMIZED" when the system left it as it was)
+//   --exit-after N       after the Nth button release the window closes and the process ends; logs
+//                        "EXITING"
 struct ChildRect {
     int x, y, width, height;
 };
@@ -47,6 +49,7 @@ struct TargetOptions {
     int moveByX = 0;
     int moveByY = 0;
     int minimizeAfter = 0; // button releases; 0: never
+    int exitAfter = 0;     // button releases; 0: never
 };
 
 // Fills `options` from argv[1..]; on a bad or unknown option returns false and says why in `error`.
