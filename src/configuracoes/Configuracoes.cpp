@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 TfrmConfiguracoes::TfrmConfiguracoes(TOptionControls& running, TPlatform& platform, bool secondInstance)
     : running_(running), platform_(platform), secondInstance_(secondInstance) {
@@ -71,6 +72,16 @@ bool TfrmConfiguracoes::IntervalAccepted() {
     if (advanced && period < MinClickPeriodMs) {
         Dialogs().ShowMessage(Tr(Txt::MinClickPeriod));
         edtDelayMiliSegundos.SetText(IntToStr(MinClickPeriodMs));
+        edtDelayMiliSegundos.SetFocus();
+        return false;
+    }
+    // A double or triple click needs a longer period, which a run would refuse at its start: refused here,
+    // where the user can mend it.
+    const int clicks = ClicksPerEvent(*this);
+    if (advanced && period < LeastClickPeriodMs(clicks)) {
+        Dialogs().ShowMessage(
+            Tr(clicks == 2 ? Txt::DoubleClickPeriodTooShort : Txt::TripleClickPeriodTooShort,
+               std::to_string(LeastClickPeriodMs(clicks))));
         edtDelayMiliSegundos.SetFocus();
         return false;
     }

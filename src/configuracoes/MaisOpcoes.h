@@ -24,7 +24,7 @@ public:
     TLabel lblKey, lblTecla, lblPararDepois, lblSegundos, lblPararMovimento, lblPixelsMovimento;
     TButton bbtOK, bbtCancelar;
     // The list's buttons, and the fields that edit its selected row.
-    TButton bbtCapturar, bbtRemover, bbtSubir, bbtDescer;
+    TButton bbtCapturar, bbtAdicionar, bbtRemover, bbtSubir, bbtDescer;
     TLabel lblPontoX, lblPontoY, lblPontoCliques;
     TEdit edtPontoX, edtPontoY, edtPontoCliques;
 
@@ -32,6 +32,9 @@ public:
     void bbtCancelarClick();
     // Adds the point the user picks on the screen after the selected row (or at the end), and selects it.
     void bbtCapturarClick();
+    // Adds the point (0, 0) with one click after the selected row (or at the end), selects it and puts the
+    // focus in its X, for a point typed rather than picked.
+    void bbtAdicionarClick();
     void bbtRemoverClick();
     void bbtSubirClick();
     void bbtDescerClick();
@@ -39,6 +42,13 @@ public:
 private:
     void CloseDialog();
     void WirePointList();
+    // The list's own keys: Delete removes the selected row, Ctrl+Up and Ctrl+Down move it.
+    void lvPontosKey(TListKey key);
+    // Clicks `button` when it can act; a button that this leaves disabled hands the focus to the list.
+    void ClickRowButton(TButton& button, void (TfrmMaisOpcoes::*action)());
+    // Inserts `point` after the selected row (or at the end) and selects it; false (and told) when the
+    // list is full.
+    bool InsertPoint(TListPoint point);
     // Sets `part` of the selected row to the number in `field`, when it holds one that `rule` takes.
     void EditSelectedPoint(std::int32_t TListPoint::*part, const TEdit& field, const NumberRule& rule);
     // Makes the points the list's and selects row `index`, then shows that row in the fields.

@@ -14,9 +14,9 @@ FormLayout TfrmMaisOpcoes::Layout() {
     LayoutBuilder add(layout);
 
     add.AddGroupBox("GroupBox1", "", {0, 0, 0, 101}, Tr(Txt::HotKeysGroup), TAlign::Top);
+    add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13}); // right of its field, made before it
     add.Add(ControlKind::HotKey, "hokMiddle", "GroupBox1", {16, 24, 60, 19}, "", &hokMiddle).Hint =
         Tr(Txt::MiddleHotKeyHint);
-    add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13});
     add.AddLabel(lblKey, "lblKey", "GroupBox1", {264, 27, 121, 13});
     add.Add(ControlKind::HotKey, "hokKey", "GroupBox1", {200, 24, 60, 19}, "", &hokKey).Hint =
         Tr(Txt::KeyHotKeyHint);
@@ -56,6 +56,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
                     {Tr(Txt::ColumnY), 52},
                     {Tr(Txt::ColumnClicks), 60}}; // room left for a vertical scroll bar
     list.Hint = Tr(Txt::PointListHint);
+    list.AccessibleName = Unpadded(Tr(Txt::SequenceGroup));
     add.Add(ControlKind::BitButton, "bbtCapturar", "GroupBox4", {209, 68, 75, 25}, Tr(Txt::CaptureButton),
             &bbtCapturar)
         .Hint = Tr(Txt::CaptureHint);
@@ -71,6 +72,9 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::Edit, "edtPontoY", "GroupBox4", {336, 96, 49, 21}, "", &edtPontoY);
     add.AddLabel(lblPontoCliques, "lblPontoCliques", "GroupBox4", {292, 128, 38, 13});
     add.Add(ControlKind::Edit, "edtPontoCliques", "GroupBox4", {336, 124, 49, 21}, "", &edtPontoCliques);
+    // Under the fields it fills: a point typed in rather than picked on the screen.
+    add.Add(ControlKind::BitButton, "bbtAdicionar", "GroupBox4", {292, 152, 93, 25}, Tr(Txt::AddButton),
+            &bbtAdicionar);
 
     add.AddGroupBox("GroupBox5", "", {0, 395, 0, 52}, Tr(Txt::KeyGroup), TAlign::Top);
     add.AddLabel(lblTecla, "lblTecla", "GroupBox5", {16, 24, 110, 13});
@@ -95,8 +99,10 @@ FormLayout TfrmMaisOpcoes::Layout() {
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);
-    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK);
+    add.Add(ControlKind::BitButton, "bbtOK", "GroupBox3", {16, 24, 75, 25}, Tr(Txt::OkButton), &bbtOK)
+        .Default = true;
     add.Add(ControlKind::BitButton, "bbtCancelar", "GroupBox3", {104, 24, 75, 25}, Tr(Txt::CancelarButton),
-            &bbtCancelar);
+            &bbtCancelar)
+        .Cancel = true;
     return layout;
 }

@@ -39,15 +39,50 @@ void TfrmMaisOpcoes::WirePointList() {
         };
     }
     lvPontos.OnSelect = [this] { ShowSelectedPoint(); };
+    lvPontos.OnKey = [this](TListKey key) { lvPontosKey(key); };
     bbtCapturar.OnClick = [this] { bbtCapturarClick(); };
-    bbtRemover.OnClick = [this] { bbtRemoverClick(); };
-    bbtSubir.OnClick = [this] { bbtSubirClick(); };
-    bbtDescer.OnClick = [this] { bbtDescerClick(); };
+    bbtAdicionar.OnClick = [this] { bbtAdicionarClick(); };
+    bbtRemover.OnClick = [this] { ClickRowButton(bbtRemover, &TfrmMaisOpcoes::bbtRemoverClick); };
+    bbtSubir.OnClick = [this] { ClickRowButton(bbtSubir, &TfrmMaisOpcoes::bbtSubirClick); };
+    bbtDescer.OnClick = [this] { ClickRowButton(bbtDescer, &TfrmMaisOpcoes::bbtDescerClick); };
+}
+
+void TfrmMaisOpcoes::lvPontosKey(TListKey key) {
+    switch (key) {
+    case TListKey::Delete:
+        return ClickRowButton(bbtRemover, &TfrmMaisOpcoes::bbtRemoverClick);
+    case TListKey::MoveUp:
+        return ClickRowButton(bbtSubir, &TfrmMaisOpcoes::bbtSubirClick);
+    case TListKey::MoveDown:
+        return ClickRowButton(bbtDescer, &TfrmMaisOpcoes::bbtDescerClick);
+    }
+}
+
+// A disabled button keeps the focus it had and takes no key: the list, whose row the buttons act on,
+// takes it instead.
+void TfrmMaisOpcoes::ClickRowButton(TButton& button, void (TfrmMaisOpcoes::*action)()) {
+    if (!button.Enabled())
+        return;
+    (this->*action)();
+    if (!button.Enabled())
+        lvPontos.SetFocus();
+}
+
+bool TfrmMaisOpcoes::InsertPoint(TListPoint point) {
+    std::vector<TListPoint> points = lvPontos.Points();
+    if (points.size() >= PointLimits::MostPoints) {
+        dialogs_.ShowMessage(Tr(Txt::PointListFull));
+        return false;
+    }
+    const int selected = lvPontos.ItemIndex();
+    const int index = selected >= 0 ? selected + 1 : static_cast<int>(points.size());
+    points.insert(points.begin() + index, point);
+    ShowPoints(std::move(points), index);
+    return true;
 }
 
 void TfrmMaisOpcoes::bbtCapturarClick() {
-    std::vector<TListPoint> points = lvPontos.Points();
-    if (points.size() >= PointLimits::MostPoints) {
+    if (lvPontos.Points().size() >= PointLimits::MostPoints) {
         dialogs_.ShowMessage(Tr(Txt::PointListFull));
         return;
     }
@@ -55,12 +90,13 @@ void TfrmMaisOpcoes::bbtCapturarClick() {
         dialogs_.CapturePoint(*this, ckbPontosNaJanela.Checked(),
                               {Tr(ckbPontosNaJanela.Checked() ? Txt::CaptureInWindow : Txt::CaptureOnScreen),
                                Tr(Txt::CaptureInstruction)});
-    if (!picked)
-        return;
-    const int selected = lvPontos.ItemIndex();
-    const int index = selected >= 0 ? selected + 1 : static_cast<int>(points.size());
-    points.insert(points.begin() + index, TListPoint{Coordinate(picked->X), Coordinate(picked->Y), 1});
-    ShowPoints(std::move(points), index);
+    if (picked)
+        (void)InsertPoint({Coordinate(picked->X), Coordinate(picked->Y), 1});
+}
+
+void TfrmMaisOpcoes::bbtAdicionarClick() {
+    if (InsertPoint({0, 0, 1}))
+        edtPontoX.SetFocus();
 }
 
 void TfrmMaisOpcoes::bbtRemoverClick() {

@@ -4,7 +4,11 @@
 #include "settings/OptionRows.h"
 
 namespace {
-constexpr char kBackspace = 8;
+// Backspace and the editing keys' characters (Ctrl+A, C, V, X, Z) are below the blank: they edit the
+// field rather than type into it.
+bool IsControlChar(char key) {
+    return static_cast<unsigned char>(key) < 0x20;
+}
 } // namespace
 
 void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
@@ -16,7 +20,7 @@ void WireNumberField(TEdit& field, const NumberRule& rule, IDialogs& dialogs) {
     };
     field.OnKeyPress = [&field, signedField](char& key) {
         const bool minus = signedField && key == '-' && field.Text().find('-') == std::string::npos;
-        if ((key < '0' || key > '9') && key != kBackspace && !minus)
+        if ((key < '0' || key > '9') && !IsControlChar(key) && !minus)
             key = 0;
     };
     field.OnChange = [&dialogs, &field, rule, unfinished] {

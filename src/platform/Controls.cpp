@@ -104,6 +104,8 @@ void THotKey::SetModifiers(THKModifiers modifiers) {
 }
 
 void THotKey::UserEdit(std::uint16_t key, THKModifiers modifiers) {
+    if (key == 0 && !modifiers.Empty())
+        return;
     key_ = key;
     modifiers_ = modifiers;
     if (OnChange)

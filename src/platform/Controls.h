@@ -144,7 +144,9 @@ public:
     THKModifiers Modifiers() const { return modifiers_; }
     void SetModifiers(THKModifiers modifiers);
 
-    // A user edit of the field: the key and modifiers the user entered. Raises OnChange.
+    // A user edit of the field: the key and modifiers the user entered. Raises OnChange. A modifier
+    // alone (no key) is the user on the way to a chord, or passing through with Shift+Tab: the field
+    // keeps its value and raises nothing. No key and no modifier clears it.
     void UserEdit(std::uint16_t key, THKModifiers modifiers);
     std::uint16_t Key() const { return key_; }
     TNotifyEvent OnChange;
@@ -165,9 +167,19 @@ struct TListPoint {
     friend bool operator==(const TListPoint&, const TListPoint&) = default;
 };
 
+// The keys a list of points acts on by itself: Delete, Ctrl+Up and Ctrl+Down.
+enum class TListKey { Delete, MoveUp, MoveDown };
+
 // A list of points shown as a report list, one row a point, with at most one selected row.
 class TPointList : public TControl {
 public:
+    // A key of TListKey pressed in the list.
+    std::function<void(TListKey)> OnKey;
+    void KeyDown(TListKey key) {
+        if (OnKey)
+            OnKey(key);
+    }
+
     const std::vector<TListPoint>& Points() const { return points_; }
     // Keeps the selection on its row where that row still exists, otherwise on none.
     void SetPoints(std::vector<TListPoint> points);

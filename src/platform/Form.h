@@ -21,7 +21,9 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clSystem = 0x80000000;
 constexpr TColor clBtnFace = clSystem | 15;
+constexpr TColor clMenuText = clSystem | 7;
 constexpr TColor clWindowText = clSystem | 8;
+constexpr TColor clBtnText = clSystem | 18;
 constexpr TColor clMenuBar = clSystem | 30;
 constexpr TColor clDefault = 0x1FFFFFFF; // take the parent's
 } // namespace Colors
@@ -76,6 +78,9 @@ struct ControlDesc {
     std::string Hint;             // shown on hover when not empty
     std::string Glyph;            // resource name of a button picture
     std::vector<TColumn> Columns; // a report list's, left to right
+    bool Default = false;         // a button that Enter presses, drawn as the default button
+    bool Cancel = false;          // a button that Esc presses
+    std::string AccessibleName;   // what a screen reader calls a field without a label of its own
     KeyNamer KeyName;             // a key field's; its caption is what it shows while it waits for a key
     TControl* Model = nullptr;
 };

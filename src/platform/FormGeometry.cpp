@@ -126,11 +126,21 @@ int TabKey(const FormLayout& layout, const Tree& tree, std::size_t i) {
     return key;
 }
 
+// A control that takes no focus and holds none (a label) goes just before the one that follows it in the
+// layout: a screen reader names a field after the label made just before it.
 void AppendInTabOrder(const FormLayout& layout, const Tree& tree, std::vector<std::size_t> siblings,
                       std::vector<std::size_t>& out) {
-    std::stable_sort(siblings.begin(), siblings.end(), [&](std::size_t a, std::size_t b) {
-        return TabKey(layout, tree, a) < TabKey(layout, tree, b);
-    });
+    std::vector<int> keys(layout.Controls.size(), INT_MAX);
+    int next = INT_MAX;
+    for (auto i = siblings.rbegin(); i != siblings.rend(); ++i) {
+        const int own = TabKey(layout, tree, *i);
+        const bool leaf = tree.children[*i].empty();
+        keys[*i] = own == INT_MAX && leaf ? next : own;
+        if (own != INT_MAX)
+            next = own;
+    }
+    std::stable_sort(siblings.begin(), siblings.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     for (std::size_t i : siblings) {
         out.push_back(i);
         AppendInTabOrder(layout, tree, tree.children[i], out);
@@ -174,4 +184,22 @@ std::vector<std::size_t> TabSequence(const FormLayout& layout) {
     std::vector<std::size_t> out;
     AppendInTabOrder(layout, tree, tree.top, out);
     return out;
+}
+
+std::vector<std::string> AccessibleNames(const FormLayout& layout) {
+    std::vector<std::string> names(layout.Controls.size());
+    const ControlDesc* before = nullptr; // the window made just before, frames and panels aside
+    for (std::size_t i : TabSequence(layout)) {
+        const ControlDesc& c = layout.Controls[i];
+        if (c.Kind == ControlKind::GroupBox || c.Kind == ControlKind::Panel)
+            continue;
+        const bool field =
+            c.Kind == ControlKind::Edit || c.Kind == ControlKind::HotKey || c.Kind == ControlKind::PointList;
+        if (!c.AccessibleName.empty())
+            names[i] = c.AccessibleName;
+        else if (field && before && before->Kind == ControlKind::Label)
+            names[i] = before->Caption;
+        before = &c;
+    }
+    return names;
 }

@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // A length of the layout (96-DPI units) in pixels at dpi, rounded to the nearest pixel.
@@ -33,5 +34,10 @@ void MakeRoom(const FormLayout& layout, std::vector<TRect>& rects, const std::ve
 
 // The indices of layout.Controls in keyboard order: the children of each parent sorted by TabOrder, a
 // control without one (a container, say) placed by the first TabOrder found inside it, and the content of
-// a container right after the container.
+// a container right after the container. A label goes just before the control that follows it in the layout.
 std::vector<std::size_t> TabSequence(const FormLayout& layout);
+
+// What a screen reader calls each of layout.Controls (same order): its AccessibleName when it has one, else
+// for a field (an edit, a hotkey field, a list) the caption of the label made just before it; empty for
+// a field with neither and for the other controls, which their own words name.
+std::vector<std::string> AccessibleNames(const FormLayout& layout);

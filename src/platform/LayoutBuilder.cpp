@@ -8,6 +8,13 @@ bool TakesFocus(ControlKind kind) {
 }
 } // namespace
 
+std::string Unpadded(const std::string& caption) {
+    const auto first = caption.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
 ControlDesc& LayoutBuilder::Add(ControlKind kind, std::string name, std::string parent, TBounds box,
                                 std::string caption, TControl* model) {
     ControlDesc& desc = AddShown(kind, std::move(name), std::move(parent), box, model);

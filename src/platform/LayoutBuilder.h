@@ -5,6 +5,9 @@
 
 #include <string>
 
+// A frame's caption without the blanks that pad it on the frame, as the name of what it holds.
+std::string Unpadded(const std::string& caption);
+
 class LayoutBuilder {
 public:
     explicit LayoutBuilder(FormLayout& layout) : layout_(layout) {}

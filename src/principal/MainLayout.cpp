@@ -41,12 +41,13 @@ FormLayout TfrmPrincipal::Layout() {
     };
     const TFont aqua = Font(8, Colors::clAqua);
     label(Label5, "Label5", {34, 8, 219, 16}, Font(10, Colors::clYellow, true));
+    // The shortcuts are only shown here, disabled, out of the keyboard order; each made just after the
+    // label above it, which names it.
     label(Label1, "Label1", {16, 43, 77, 13}, aqua);
-    label(Label2, "Label2", {104, 43, 62, 13}, aqua);
-    label(Label3, "Label3", {192, 43, 76, 13}, aqua);
-    // The shortcuts are only shown here, disabled, out of the keyboard order.
     add.AddShown(ControlKind::HotKey, "hokLeft", "Panel1", {16, 64, 60, 19}, &hokLeft);
+    label(Label2, "Label2", {104, 43, 62, 13}, aqua);
     add.AddShown(ControlKind::HotKey, "hokRight", "Panel1", {104, 64, 60, 19}, &hokRight);
+    label(Label3, "Label3", {192, 43, 76, 13}, aqua);
     add.AddShown(ControlKind::HotKey, "hokCancel", "Panel1", {192, 64, 60, 19}, &hokCancel);
     add.Add(ControlKind::BitButton, "bbtConfiguracoes", "Panel1", {16, 96, 57, 25}, Tr(Txt::SettingsButton),
             &bbtConfiguracoes)

@@ -81,9 +81,8 @@ void TfrmPrincipal::WMTrayIcon(std::uint32_t mouseMessage) {
             Fechar1Click();
         break;
     }
-    case Msg::LButtonDblClk:
-        Window().SetVisible(true);
-        RemoveTrayIcon();
+    case Msg::LButtonDblClk: // as "Restaurar": the window comes to the front with the focus
+        Restaurar1Click();
         break;
     default:
         break;

@@ -144,6 +144,7 @@ inline constexpr UiText PointListHint =
           "The points, in the order of the clicks. \"Clicks\" = how many times each point is clicked before "
           "the next one.");
 inline constexpr UiText CaptureButton = Texts("Capturar", "Capture");
+inline constexpr UiText AddButton = Texts("Adicionar", "Add");
 inline constexpr UiText CaptureHint =
     Texts("Esconde as opções: clique no ponto da tela a acrescentar depois do ponto selecionado, ou tecle "
           "Esc para desistir.",

@@ -152,6 +152,48 @@ TEST(ConfiguracoesConfirmCases, IntervalChecksKeepTheDialogOpenUntilAPeriodIsGiv
     }
 }
 
+// Two or three clicks at each event need 60 or 90 ms: a shorter advanced period is refused at "Confirma",
+// the milliseconds focused and left as typed, rather than at the next start.
+TEST(ConfiguracoesConfirmCases, ADoubleOrTripleClickIsRefusedAPeriodTooShortForIt) {
+    const std::string doubleTooShort =
+        "Tempo do clique é inválido para cliques duplos, valor deve ser maior ou igual a 60 ms!";
+    const std::string tripleTooShort =
+        "Tempo do clique é inválido para cliques triplos, valor deve ser maior ou igual a 90 ms!";
+    struct Case {
+        int clicksIndex; // rgCliquesPorVez: 1 "Duplo", 2 "Triplo"
+        int mode;
+        const char *s, *ms;
+        const std::string* message; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {1, IntervalMode::Advanced, "0", "59", &doubleTooShort},
+        {1, IntervalMode::Advanced, "0", "60", nullptr},
+        {2, IntervalMode::Advanced, "0", "89", &tripleTooShort},
+        {2, IntervalMode::Advanced, "0", "90", nullptr},
+        {2, IntervalMode::Advanced, "1", "0", nullptr},
+        {2, IntervalMode::Fast, "0", "20", nullptr}, // only the advanced period is checked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.clicksIndex << " " << c.mode << " " << c.s << "," << c.ms);
+        DialogTest t;
+        TfrmConfiguracoes& d = t.Open();
+        FocusProbe ms;
+        d.edtDelayMiliSegundos.Bind(&ms);
+        d.rgCliquesPorVez.SetItemIndex(c.clicksIndex);
+        d.RadioGroup1.SetItemIndex(c.mode);
+        d.edtDelaySegundos.SetText(c.s);
+        d.edtDelayMiliSegundos.SetText(c.ms);
+
+        d.bbtConfirma.Click();
+        EXPECT_EQ(t.Messages(),
+                  c.message ? std::vector<std::string>{*c.message} : std::vector<std::string>{});
+        EXPECT_EQ(ms.focusCalls, c.message ? 1 : 0);
+        EXPECT_EQ(d.edtDelayMiliSegundos.Text(), c.ms);
+        EXPECT_EQ(t.Closed(), c.message == nullptr);
+        EXPECT_EQ(t.main.registry.writes.empty(), c.message != nullptr);
+    }
+}
+
 TEST_F(ConfiguracoesConfirm, ADelayThatIsNoNumberStopsTheConfirmation) {
     TfrmConfiguracoes& d = Open();
     d.RadioGroup1.SetItemIndex(IntervalMode::Advanced);

@@ -77,9 +77,10 @@ TEST_F(ConfiguracoesEditing, PastedTextThatIsNoNumberRaisesTheConversionError) {
 TEST_F(ConfiguracoesEditing, NumberFieldsTakeOnlyDigitsAndGetZeroWhenLeftEmpty) {
     for (EditField f : kNumberFields) {
         TEdit& field = d.*f;
-        for (char key : {'0', '5', '9', '\b'})
+        // Backspace and the characters of Ctrl+A, C, V, X and Z edit the field: the filter passes them.
+        for (char key : {'0', '5', '9', '\b', '\x01', '\x03', '\x16', '\x18', '\x1A'})
             EXPECT_EQ(field.KeyPress(key), key);
-        for (char key : {'a', '-', '+', ' ', '.', ',', '/', ':', '\x16'})
+        for (char key : {'a', '-', '+', ' ', '.', ',', '/', ':', '\x7F'})
             EXPECT_EQ(field.KeyPress(key), 0) << int(key);
 
         field.SetText("7");
@@ -215,10 +216,9 @@ TEST_F(ConfiguracoesEditing, HotKeyFieldsTakeAnyKeyOrMouseButtonWithAtMostOneMod
         {"Ctrl+Shift+side button 2", 0x06, ctrlShift, Refused},
         {"left button", 0x01, none, Refused},
         {"Ctrl+right button", 0x02, ctrl, Refused},
-        // Modifiers: none held is an empty field, one held alone the chord on its way; as a key, refused.
+        // Modifiers: none held is an empty field (one held alone leaves the field alone, below); as a key,
+        // refused.
         {"cleared", 0, none, Accepted},
-        {"Shift held, no key yet", 0, shift, Accepted},
-        {"Ctrl+Alt held", 0, {THKModifier::hkCtrl, THKModifier::hkAlt}, Refused},
         {"Ctrl key", 0x11, none, Refused},
         {"left Shift key", 0xA0, none, Refused},
         {"Windows key", 0x5B, none, Refused},
@@ -237,6 +237,24 @@ TEST_F(ConfiguracoesEditing, HotKeyFieldsTakeAnyKeyOrMouseButtonWithAtMostOneMod
                                                                     : std::vector<std::string>{};
         EXPECT_EQ(Messages(), told);
     }
+}
+
+// Shift+Tab out of a field, or a modifier pressed and let go on its own, is no value: every field keeps
+// the one it had, with no message and no change event.
+TEST_F(ConfiguracoesEditing, AModifierAloneLeavesAHotKeyFieldAsItWas) {
+    d.hokLeft.UserEdit(F11, {THKModifier::hkCtrl});
+    int changes = 0;
+    for (THotKey* field : {&d.hokLeft, &d.hokRight, &d.hokCancel}) {
+        const TShortCut before = field->HotKey();
+        field->OnChange = [&changes] { ++changes; };
+        for (THKModifiers alone : {THKModifiers{THKModifier::hkShift}, THKModifiers{THKModifier::hkCtrl},
+                                   THKModifiers{THKModifier::hkCtrl, THKModifier::hkAlt}})
+            field->UserEdit(0, alone);
+        EXPECT_EQ(field->HotKey(), before);
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(d.hokLeft.HotKey(), Ctrl | F11);
 }
 
 TEST_F(ConfiguracoesEditing, AWarnedKeyIsToldInEnglishByItsEnglishName) {

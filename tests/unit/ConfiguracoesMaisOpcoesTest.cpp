@@ -283,6 +283,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "edtPontoX",
                                                "edtPontoY",
                                                "edtPontoCliques",
+                                               "bbtAdicionar",
                                                "edtTecla",
                                                "edtPararDepois",
                                                "edtPararMovimento",

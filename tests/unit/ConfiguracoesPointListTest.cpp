@@ -269,3 +269,116 @@ TEST_F(PointListTest, OkAndConfirmaKeepTheList) {
               std::string("120,80,1;-300,45,2") + '\0');
     EXPECT_TRUE(Messages().empty());
 }
+
+// "Adicionar" types a point in rather than picking it: (0, 0) with one click after the selected row (or
+// at the end), selected, with the focus in X to type over it; a full list takes none.
+TEST_F(PointListTest, AddPutsAZeroPointAfterTheSelectionWithTheFocusInX) {
+    struct Case {
+        int selected;
+        Points expected;
+        int index;
+    };
+    const Case cases[] = {
+        {0, {{10, 20, 1}, {0, 0, 1}, {-30, 40, 2}, {50, -60, 3}}, 1},
+        {-1, {{10, 20, 1}, {-30, 40, 2}, {50, -60, 3}, {0, 0, 1}}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
+        OpenMore(kThree, [&](TfrmMaisOpcoes& m) {
+            FocusProbe x;
+            m.edtPontoX.Bind(&x);
+            m.lvPontos.Select(c.selected);
+            m.bbtAdicionar.Click();
+            EXPECT_EQ(m.lvPontos.Points(), c.expected);
+            EXPECT_EQ(m.lvPontos.ItemIndex(), c.index);
+            EXPECT_EQ(ShownFields(m), (Fields{"0", "0", "1", true}));
+            EXPECT_EQ(x.focusCalls, 1);
+            m.edtPontoX.Bind(nullptr);
+        });
+    }
+    Points full(100, TListPoint{1, 1, 1});
+    OpenMore(full, [&](TfrmMaisOpcoes& m) {
+        m.bbtAdicionar.Click();
+        EXPECT_EQ(m.lvPontos.Points().size(), 100u);
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A lista já tem o máximo de 100 pontos!"});
+}
+
+// Delete, Ctrl+Up and Ctrl+Down in the list do what "Remover", "Subir" and "Descer" do, and nothing where
+// those can do nothing. A button that its own click disables hands the focus to the list.
+TEST_F(PointListTest, TheListsKeysMoveAndRemoveRowsAndTheFocusNeverFallsOnADisabledButton) {
+    struct Case {
+        const char* name;
+        int selected;
+        std::function<void(TfrmMaisOpcoes&)> act;
+        Points expected;
+        int index;
+        int listFocus;
+    };
+    const Case cases[] = {
+        {"Delete",
+         1,
+         [](TfrmMaisOpcoes& m) { m.lvPontos.KeyDown(TListKey::Delete); },
+         {{10, 20, 1}, {50, -60, 3}},
+         1,
+         0},
+        {"Ctrl+Up",
+         2,
+         [](TfrmMaisOpcoes& m) { m.lvPontos.KeyDown(TListKey::MoveUp); },
+         {{10, 20, 1}, {50, -60, 3}, {-30, 40, 2}},
+         1,
+         0},
+        {"Ctrl+Down",
+         0,
+         [](TfrmMaisOpcoes& m) { m.lvPontos.KeyDown(TListKey::MoveDown); },
+         {{-30, 40, 2}, {10, 20, 1}, {50, -60, 3}},
+         1,
+         0},
+        {"Ctrl+Up on the top row", 0, [](TfrmMaisOpcoes& m) { m.lvPontos.KeyDown(TListKey::MoveUp); }, kThree,
+         0, 0},
+        {"Delete with no row selected", -1, [](TfrmMaisOpcoes& m) { m.lvPontos.KeyDown(TListKey::Delete); },
+         kThree, -1, 0},
+        {"Subir onto the top row",
+         1,
+         [](TfrmMaisOpcoes& m) { m.bbtSubir.Click(); },
+         {{-30, 40, 2}, {10, 20, 1}, {50, -60, 3}},
+         0,
+         1},
+        {"Descer onto the last row",
+         1,
+         [](TfrmMaisOpcoes& m) { m.bbtDescer.Click(); },
+         {{10, 20, 1}, {50, -60, 3}, {-30, 40, 2}},
+         2,
+         1},
+        {"Subir that stays enabled",
+         2,
+         [](TfrmMaisOpcoes& m) { m.bbtSubir.Click(); },
+         {{10, 20, 1}, {50, -60, 3}, {-30, 40, 2}},
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenMore(kThree, [&](TfrmMaisOpcoes& m) {
+            FocusProbe list;
+            m.lvPontos.Bind(&list);
+            m.lvPontos.Select(c.selected);
+            c.act(m);
+            EXPECT_EQ(m.lvPontos.Points(), c.expected);
+            EXPECT_EQ(m.lvPontos.ItemIndex(), c.index);
+            EXPECT_EQ(list.focusCalls, c.listFocus);
+            m.lvPontos.Bind(nullptr);
+        });
+    }
+    // "Remover" on the last row left empties the list and disables itself.
+    OpenMore({{5, 5, 1}}, [&](TfrmMaisOpcoes& m) {
+        FocusProbe list;
+        m.lvPontos.Bind(&list);
+        m.lvPontos.Select(0);
+        m.bbtRemover.Click();
+        EXPECT_TRUE(m.lvPontos.Points().empty());
+        EXPECT_FALSE(m.bbtRemover.Enabled());
+        EXPECT_EQ(list.focusCalls, 1);
+        m.lvPontos.Bind(nullptr);
+    });
+}

@@ -68,7 +68,7 @@ TEST(FormGeometry, KeyboardOrderFollowsTabOrderAndEntersContainersInPlace) {
         Desc(ControlKind::GroupBox, "empty", "", {}),
     };
     EXPECT_EQ(Names(layout, TabSequence(layout)),
-              (std::vector<std::string>{"early", "box", "first", "second", "caption", "late", "empty"}));
+              (std::vector<std::string>{"early", "box", "first", "caption", "second", "late", "empty"}));
 }
 
 TEST(FormGeometry, RefusesAControlWhoseParentIsMissing) {

@@ -49,7 +49,7 @@ TEST_F(MainWindowTray, RecordNamesTheWindowCallbackIconAndTipAndRemovalClearsIts
     EXPECT_FALSE(f.shell.trayIconPresent);
 }
 
-TEST(MainWindowTrayMouse, RightPressOpensTheMenuDoubleClickRestoresTheRestDoesNothing) {
+TEST(MainWindowTrayMouse, RightPressOpensTheMenuDoubleClickRestoresAndFocusesTheRestDoesNothing) {
     struct Case {
         const char* name;
         std::uint32_t mouseMessage;
@@ -64,7 +64,7 @@ TEST(MainWindowTrayMouse, RightPressOpensTheMenuDoubleClickRestoresTheRestDoesNo
         {"right press, menu dismissed", Msg::RButtonDown, -1, true, false, 0, true, 0},
         {"right press, Restaurar", Msg::RButtonDown, 0, true, true, 1, false, 0},
         {"right press, Fechar", Msg::RButtonDown, 1, true, false, 0, true, 1},
-        {"left double-click", Msg::LButtonDblClk, -1, false, true, 0, false, 0},
+        {"left double-click", Msg::LButtonDblClk, -1, false, true, 1, false, 0},
         {"left press", Msg::LButtonDown, 0, false, false, 0, true, 0},
         {"left release", Msg::LButtonUp, 0, false, false, 0, true, 0},
         {"right release", Msg::RButtonUp, 0, false, false, 0, true, 0},

@@ -63,8 +63,9 @@ int BitButtonBinding::GlyphWidth(const std::wstring& caption) const {
 }
 
 int BitButtonBinding::FitWidth() const {
-    constexpr int Frame = 2; // the button's edge, 2 pixels wide at every DPI
-    return GlyphWidth(Widen(Desc().Caption)) + TextExtent(Desc().Caption).cx + 2 * Frame;
+    // The button's edge, 2 pixels wide at every DPI, and the default button's outline around it.
+    const int frame = Desc().Default ? 3 : 2;
+    return GlyphWidth(Widen(Desc().Caption)) + TextExtent(Desc().Caption).cx + 2 * frame;
 }
 
 void BitButtonBinding::MirrorCaption() {
@@ -77,6 +78,10 @@ bool BitButtonBinding::DrawItem(const DRAWITEMSTRUCT& item) {
     RECT face = item.rcItem;
     const bool pushed = (item.itemState & ODS_SELECTED) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    if (Desc().Default) { // the default button's dark outline, the face inside it
+        FrameRect(dc, &face, GetSysColorBrush(COLOR_WINDOWFRAME));
+        InflateRect(&face, -1, -1);
+    }
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
 
     const std::wstring caption = Widen(Desc().Caption);

@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FormGeometry.h"
+#include "platform/WindowPlacement.h"
+#include "platform/win32/DialogKeys.h"
 #include "platform/win32/Dpi.h"
 #include "platform/win32/IconResources.h"
 #include "platform/win32/MakeBinding.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -21,6 +24,45 @@ COLORREF ColorRef(TColor color) {
     if (color & Colors::clSystem)
         return GetSysColor(static_cast<int>(color & 0xFF));
     return color & 0xFFFFFF;
+}
+
+bool HighContrastOn() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+// The common controls learn of a change of the system's colours from their parent.
+BOOL CALLBACK TellColorChange(HWND child, LPARAM) {
+    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
+TRect Portable(const RECT& rect) {
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// What a window opens over, and the work area it must keep to: its owner and the owner's monitor when
+// the owner is on the screen, else the primary monitor's work area (the main window's owner is its
+// hidden taskbar button).
+struct Opening {
+    TRect over;
+    TRect work;
+};
+
+Opening OpeningOver(HWND owner) {
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner)) {
+        RECT over{};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetWindowRect(owner, &over) &&
+            GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor))
+            return {Portable(over), Portable(monitor.rcWork)};
+    }
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {Portable(work), Portable(work)};
 }
 
 } // namespace
@@ -53,6 +95,7 @@ void FormWindow::RegisterWindowClass() {
 void FormWindow::Create(HWND owner) {
     layout_ = form_.Layout();
     order_ = TabSequence(layout_);
+    colors_ = ColorsOf(layout_, HighContrastOn());
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     RegisterWindowClass();
 
@@ -63,25 +106,22 @@ void FormWindow::Create(HWND owner) {
         style |= WS_MINIMIZEBOX;
     if (layout_.MaximizeBox)
         style |= WS_MAXIMIZEBOX;
-    // Centred on the primary monitor's work area, at that monitor's DPI.
-    RECT desktop{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-    dpi_ = static_cast<int>(
-        DpiAtPoint({(desktop.left + desktop.right) / 2, (desktop.top + desktop.bottom) / 2}));
-    const auto centred = [&] {
+    const Opening opening = OpeningOver(owner);
+    dpi_ = static_cast<int>(DpiAtPoint(
+        {(opening.work.Left + opening.work.Right) / 2, (opening.work.Top + opening.work.Bottom) / 2}));
+    const auto placed = [&] {
         const SIZE size = OuterSize(style);
-        const int left = desktop.left + ((desktop.right - desktop.left) - size.cx) / 2;
-        const int top = desktop.top + ((desktop.bottom - desktop.top) - size.cy) / 2;
-        return RECT{left, top, left + size.cx, top + size.cy};
+        const TRect at = PlaceWindow(size.cx, size.cy, opening.over, opening.work);
+        return RECT{at.Left, at.Top, at.Right, at.Bottom};
     };
-    if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style, centred(), owner))
+    if (!CreateFor(0, ClassName, Widen(layout_.Caption).c_str(), style, placed(), owner))
         throw Exception("Cannot create the window '" + layout_.Caption + "'");
     if (taskbarCreated_)
         AcceptFromLowerIntegrity(taskbarCreated_);
     // The system may have put the window where the DPI is another.
     if (const int actual = static_cast<int>(DpiOfWindow(Hwnd())); actual != dpi_) {
         dpi_ = actual;
-        const RECT again = centred();
+        const RECT again = placed();
         SetWindowPos(Hwnd(), nullptr, again.left, again.top, again.right - again.left,
                      again.bottom - again.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -125,6 +165,14 @@ void FormWindow::BuildControls() {
     // Now that each control knows its font, room for words longer than their place.
     ArrangeControls();
     AddHints();
+    NameFields();
+}
+
+void FormWindow::NameFields() {
+    const std::vector<std::string> names = AccessibleNames(layout_);
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i] && !names[i].empty() && !bindings_[i]->Windows().empty())
+            names_.Set(bindings_[i]->Windows().front(), names[i]);
 }
 
 void FormWindow::AddHints() {
@@ -138,8 +186,8 @@ ControlStyle FormWindow::StyleOf(std::size_t index) {
     const ControlDesc& desc = layout_.Controls[index];
     ControlStyle style;
     style.font = fonts_.Get(desc.Font, dpi_);
-    style.text = ColorRef(desc.Font.Color);
-    style.background = BackgroundOf(index);
+    style.text = ColorRef(colors_.controls[index].text);
+    style.background = ColorRef(colors_.controls[index].background);
     style.backgroundBrush = Brush(style.background);
     style.dpi = dpi_;
     return style;
@@ -156,6 +204,17 @@ void FormWindow::ChangeDpi(int dpi, const RECT& suggested) {
     SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ArrangeControls();
+}
+
+// The theme changed: every control takes the colours of the new one, the common controls included.
+void FormWindow::Recolor() {
+    colors_ = ColorsOf(layout_, HighContrastOn());
+    const auto oldBrushes = std::exchange(brushes_, {}); // in use by the controls until each has its new one
+    for (std::size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i])
+            bindings_[i]->Restyle(StyleOf(i));
+    EnumChildWindows(Hwnd(), TellColorChange, 0);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormWindow::ArrangeControls() {
@@ -176,24 +235,6 @@ void FormWindow::ArrangeControls() {
     InvalidateRect(Hwnd(), nullptr, TRUE);
 }
 
-// What shows under a control: its own colour, unless it takes its parent's (or is a transparent label).
-COLORREF FormWindow::BackgroundOf(std::size_t index) const {
-    const auto& controls = layout_.Controls;
-    for (std::size_t steps = 0; steps <= controls.size() && index < controls.size(); ++steps) {
-        const ControlDesc& c = controls[index];
-        const bool seeThrough = c.Kind == ControlKind::Label && c.Transparent;
-        if (c.Color != Colors::clDefault && !seeThrough)
-            return ColorRef(c.Color);
-        if (c.Parent.empty())
-            break;
-        index =
-            static_cast<std::size_t>(std::find_if(controls.begin(), controls.end(),
-                                                  [&](const ControlDesc& p) { return p.Name == c.Parent; }) -
-                                     controls.begin());
-    }
-    return ColorRef(layout_.Color);
-}
-
 HBRUSH FormWindow::Brush(COLORREF color) {
     auto found = brushes_.find(color);
     if (found != brushes_.end())
@@ -204,7 +245,7 @@ HBRUSH FormWindow::Brush(COLORREF color) {
 void FormWindow::PaintBackground(HDC dc) {
     RECT client{};
     GetClientRect(Hwnd(), &client);
-    FillRect(dc, &client, Brush(ColorRef(layout_.Color)));
+    FillRect(dc, &client, Brush(ColorRef(colors_.background)));
     for (std::size_t i : order_)
         if (i < bindings_.size() && bindings_[i])
             bindings_[i]->PaintBackground(dc);
@@ -235,11 +276,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Guarded(dialogs_, [&] { binding->Command(child, HIWORD(wParam)); });
             return 0;
         }
-        if (!child && LOWORD(wParam) == IDOK) { // Enter, sent by the keyboard handling of the message loop
-            if (ControlBinding* focused = BindingOf(GetFocus()))
-                focused->Press();
+        // Enter and Esc, sent by the keyboard handling of the message loop.
+        bool pressed = false;
+        if (!child)
+            Guarded(dialogs_,
+                    [&] { pressed = PressForDialogKey(LOWORD(wParam), BindingOf(GetFocus()), bindings_); });
+        if (pressed)
             return 0;
-        }
         break;
     }
     case WM_NOTIFY: {
@@ -272,6 +315,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != SIZE_MINIMIZED)
             ArrangeControls();
         break;
+    case WM_SYSCOLORCHANGE:
+        Recolor();
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST)
+            Recolor();
+        break;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -293,6 +343,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnClose();
         return 0;
     case WM_DESTROY:
+        names_.Clear();
         if (attached_)
             Guarded(dialogs_, [&] { form_.FormDestroy(); });
         return 0;
@@ -401,12 +452,14 @@ void FormWindow::Retext() {
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
         layout_.Controls[i].Caption = fresh.Controls[i].Caption;
         layout_.Controls[i].Hint = fresh.Controls[i].Hint;
+        layout_.Controls[i].AccessibleName = fresh.Controls[i].AccessibleName;
         if (bindings_[i])
             bindings_[i]->SetTexts(layout_.Controls[i]);
     }
     ArrangeControls();
     hints_.Remove();
     AddHints();
+    NameFields();
 }
 
 void FormWindow::Close() {

@@ -4,6 +4,8 @@
 // form first.
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/FormColors.h"
+#include "platform/win32/AccessibleAnnotations.h"
 #include "platform/win32/ControlBindings.h"
 #include "platform/win32/FormFonts.h"
 #include "platform/win32/FormHints.h"
@@ -28,8 +30,9 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    // Builds the window, hidden and centred on the desktop, with its controls from the form's layout,
-    // owned by owner when there is one, and attaches it to the form.
+    // Builds the window, hidden, with its controls from the form's layout, owned by owner when there is
+    // one, and attaches it to the form. It opens centred over its owner on the owner's monitor (the main
+    // window on the primary monitor), within that monitor's work area, its title bar always on it.
     void Create(HWND owner);
     // Shows the window and activates it.
     void Show();
@@ -66,23 +69,26 @@ private:
     ControlStyle StyleOf(std::size_t index);
     void ChangeDpi(int dpi, const RECT& suggested);
     void ArrangeControls();
+    void Recolor();
     void AddHints();
+    void NameFields();
     void PaintBackground(HDC dc);
     void RestoreFocus();
     ControlBinding* BindingOf(HWND child) const;
-    COLORREF BackgroundOf(std::size_t index) const;
     HBRUSH Brush(COLORREF color);
 
     TForm& form_;
     IDialogs& dialogs_;
     bool attached_ = false;
     FormLayout layout_;
+    FormColors colors_;
     int dpi_ = DesignDpi;                                   // the window's pixels per inch
     std::vector<std::size_t> order_;                        // layout_.Controls in keyboard order
     std::vector<std::unique_ptr<ControlBinding>> bindings_; // same order as layout_.Controls
     FormFonts fonts_;
     std::map<COLORREF, OwnedBrush> brushes_;
     FormHints hints_;
+    AccessibleAnnotations names_;
     HWND lastFocus_ = nullptr;
     bool ownIcon_ = false;
     UINT taskbarCreated_ = 0;

@@ -5,8 +5,11 @@
 #include "platform/win32/Handles.h"
 #include "platform/win32/Text.h"
 
+#include <utility>
+
 namespace {
 
+constexpr WPARAM kCtrlA = 0x01; // the character of Ctrl+A, which not every edit takes as "select all"
 constexpr WPARAM kCtrlV = 0x16; // the character of Ctrl+V, which the edit turns into WM_PASTE
 
 // The model's filter works on characters of the system's code page.
@@ -63,6 +66,10 @@ LRESULT CALLBACK EditBinding::FieldProc(HWND window, UINT message, WPARAM wParam
         // The paste, not a typed character for the key filter to refuse: its text is filtered instead.
         if (wParam == kCtrlV)
             return SendMessageW(window, WM_PASTE, 0, 0);
+        if (wParam == kCtrlA) {
+            SendMessageW(window, EM_SETSEL, 0, -1);
+            return 0;
+        }
         WPARAM passed = 0;
         Guarded(binding.Dialogs(), [&] { passed = binding.FilterChar(wParam); });
         return passed ? DefSubclassProc(window, message, passed, lParam) : 0;
@@ -158,6 +165,22 @@ LRESULT CALLBACK HotKeyBinding::FieldProc(HWND window, UINT message, WPARAM wPar
         binding.PaintOwnName(window);
         return result;
     }
+    case WM_KEYDOWN: {
+        const bool clearing = wParam == VK_BACK || wParam == VK_DELETE;
+        const bool outer = std::exchange(binding.clearing_, clearing);
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        binding.clearing_ = outer;
+        return result;
+    }
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_KILLFOCUS: {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        const bool modifierUp = wParam == VK_SHIFT || wParam == VK_CONTROL || wParam == VK_MENU;
+        if (message == WM_KILLFOCUS || modifierUp)
+            Guarded(binding.Dialogs(), [&] { binding.Refresh(); });
+        return result;
+    }
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, FieldProc, id);
         break;
@@ -202,6 +225,7 @@ void HotKeyBinding::PaintOwnName(HWND field) {
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     ShowCaret(field);
 }
+
 void HotKeyBinding::MirrorValue() {
     HWND field = Windows().front();
     const WPARAM wanted = MAKEWORD(model_.Key() & 0xFF, FlagsOf(model_.Modifiers()));
@@ -220,5 +244,7 @@ void HotKeyBinding::Command(HWND from, UINT code) {
     if (code != EN_CHANGE || Mirroring())
         return;
     const auto value = static_cast<WORD>(SendMessageW(from, HKM_GETHOTKEY, 0, 0));
+    if (value == 0 && !clearing_)
+        return;
     model_.UserEdit(LOBYTE(value), ModifiersOf(HIBYTE(value)));
 }

@@ -27,11 +27,12 @@ private:
     TEdit& model_;
 };
 
-// A hotkey field (msctls_hotkey32). Two or three modifiers together are replaced by none; each user edit
-// goes to the model, which raises OnChange; a program write shows the model's key and raises nothing. A
-// press of the middle or a side mouse button on the focused field is a user edit too; the field stays
-// the system's control, and a value the control cannot name (a mouse button) is drawn over it by the
-// model's own name for it.
+// A hotkey field (msctls_hotkey32). Each user edit goes to the model, which raises OnChange; a program
+// write shows the model's key and raises nothing. The field reads empty while a modifier alone is held
+// (under Wine) and after one is let go: only Backspace or Delete makes that a clearing, and the field
+// shows the model's value again once the modifier is up or the focus has left. A press of the middle or
+// a side mouse button on the focused field is a user edit too; the field stays the system's control, and
+// a value the control cannot name (a mouse button) is drawn over it by the model's own name for it.
 class HotKeyBinding : public ControlBinding {
 public:
     HotKeyBinding(const ControlDesc& desc, IDialogs& dialogs);
@@ -51,4 +52,5 @@ private:
     void PaintOwnName(HWND field);
 
     THotKey& model_;
+    bool clearing_ = false; // Backspace or Delete is going down
 };

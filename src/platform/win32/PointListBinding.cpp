@@ -1,6 +1,7 @@
 #include "platform/win32/PointListBinding.h"
 
 #include "platform/FormGeometry.h"
+#include "platform/Platform.h"
 #include "platform/win32/Text.h"
 
 #include <commctrl.h>
@@ -30,6 +31,7 @@ protected:
                               LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | TabStop(),
                               WS_EX_CLIENTEDGE);
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        SetWindowSubclass(list, KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
         const auto& columns = Desc().Columns;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             std::wstring caption = Widen(columns[i].Caption);
@@ -62,6 +64,31 @@ protected:
 
 private:
     HWND List() const { return Windows().front(); }
+
+    // Delete, Ctrl+Up and Ctrl+Down go to the model instead of the list's own handling (Ctrl+arrows
+    // would move its focus rectangle apart from the selection).
+    static LRESULT CALLBACK KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self) {
+        auto& binding = *reinterpret_cast<PointListBinding*>(self);
+        if (message == WM_KEYDOWN) {
+            const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+            const bool plain = !ctrl && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0;
+            int key = -1;
+            if (wParam == VK_DELETE && plain)
+                key = static_cast<int>(TListKey::Delete);
+            else if (wParam == VK_UP && ctrl)
+                key = static_cast<int>(TListKey::MoveUp);
+            else if (wParam == VK_DOWN && ctrl)
+                key = static_cast<int>(TListKey::MoveDown);
+            if (key >= 0) {
+                Guarded(binding.Dialogs(), [&] { binding.model_.KeyDown(static_cast<TListKey>(key)); });
+                return 0;
+            }
+        } else if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, KeyProc, id);
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
 
     // Rows are added or dropped at the end, and only the rows whose point changed are written again.
     void MirrorRows() {

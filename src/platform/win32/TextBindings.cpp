@@ -51,6 +51,11 @@ void LabelBinding::MirrorValue() {
     const std::wstring caption = Widen(Caption());
     if (caption == shown_)
         return;
+    const bool renamed = !shown_.empty();
     shown_ = caption;
     SetWindowTextW(Windows().front(), caption.c_str());
+    // A screen reader reads out a label whose words change (the status line as a run starts or stops)
+    // when it hears of the change.
+    if (renamed)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Windows().front(), OBJID_WINDOW, CHILDID_SELF);
 }

@@ -68,9 +68,23 @@ std::wstring MessageBoxText(const std::string& utf8) {
     return out;
 }
 
+// The window the user is in: the active form, else the form that was active last (a modal dialog while
+// another program is in front), else the main window.
+HWND Win32Dialogs::BoxOwner() const {
+    if (HWND active = GetActiveWindow(); active && FormWindow::IsFormWindow(active))
+        return active;
+    HWND main = app_.MainWindow();
+    if (!main)
+        return nullptr;
+    HWND last = GetLastActivePopup(GetAncestor(main, GA_ROOTOWNER));
+    return last && FormWindow::IsFormWindow(last) && IsWindowEnabled(last) ? last : main;
+}
+
+// Owned and modal to the application: closing it gives the activation back to its owner, whose focus
+// returns to the control the user was in.
 void Win32Dialogs::Box(const std::string& text, unsigned style) {
-    MessageBoxW(nullptr, MessageBoxText(text).c_str(), Widen(app_.Title()).c_str(),
-                MB_OK | MB_TASKMODAL | style);
+    MessageBoxW(BoxOwner(), MessageBoxText(text).c_str(), Widen(app_.Title()).c_str(),
+                MB_OK | MB_APPLMODAL | style);
 }
 
 void Win32Dialogs::ShowMessage(const std::string& text) {

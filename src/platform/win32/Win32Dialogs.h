@@ -20,6 +20,7 @@ public:
     std::optional<TPoint> CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) override;
 
 private:
+    HWND BoxOwner() const;
     void Box(const std::string& text, unsigned style);
     void RunModal(TForm& form, HWND owner);
 

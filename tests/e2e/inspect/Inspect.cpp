@@ -3,9 +3,10 @@
 // class, state and text.
 //   tapwick_inspect.exe TITLE
 // One line per window, in UTF-8, rectangles in screen pixels as X,Y,WxH:
-//   WINDOW rect=... client=... visible=N style=0xHHHHHHHH taskbar=N text=TITLE
+//   WINDOW rect=... client=... visible=N style=0xHHHHHHHH taskbar=N active=N text=TITLE
 //   CHILD class=NAME rect=... visible=N enabled=N [checked=N] [hotkey=0xHHHH] [icon=N] text=TEXT
-// icon= tells whether an icon static (a message box's, say) holds an icon.
+// icon= tells whether an icon static (a message box's, say) holds an icon; active= whether the window is
+// the active one of its program.
 // Line breaks inside a text print as \r and \n. The exit status is 1 when no window has that title.
 //   tapwick_inspect.exe --taskbar close|minimize|restore TITLE
 // Does to the taskbar button titled TITLE what the taskbar does: Close in its menu, or a click on it
@@ -123,6 +124,13 @@ WPARAM TaskbarCommand(const std::wstring& name) {
                                  : 0;
 }
 
+// The window is the active one of the thread that made it (another program's thread, read from outside).
+bool IsActive(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
+}
+
 BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
     auto& search = *reinterpret_cast<Search*>(param);
     const std::wstring title = TitleOf(window);
@@ -137,7 +145,8 @@ BOOL CALLBACK PrintIfTitled(HWND window, LPARAM param) {
     PrintLine(L"WINDOW rect=" + RectText(rect) + L" client=" + RectText(client) + L" visible=" +
               std::to_wstring(IsWindowVisible(window) ? 1 : 0) +
               Format(L" style=0x%08lx", static_cast<long>(GetWindowLongW(window, GWL_STYLE)), 0, 0, 0) +
-              L" taskbar=" + std::to_wstring(HasTaskbarButton(window) ? 1 : 0) + L" text=" + title);
+              L" taskbar=" + std::to_wstring(HasTaskbarButton(window) ? 1 : 0) + L" active=" +
+              std::to_wstring(IsActive(window) ? 1 : 0) + L" text=" + title);
     EnumChildWindows(window, PrintChild, 0);
     return TRUE;
 }
