@@ -63,7 +63,10 @@ TEST_F(AccessibleNamesTest, EveryFieldOfEveryWindowHasItsName) {
           {"lvPontos", "Sequência de pontos"},
           {"edtPontoX", "X:"},
           {"edtPontoY", "Y:"},
-          {"edtPontoCliques", "Cliques:"}}},
+          {"edtPontoCliques", "Cliques:"},
+          {"hokKey", "Pressionar Tecla"},
+          {"edtPararDepois", "Parar depois de"},
+          {"edtPararMovimento", "Parar quando o mouse se mover mais de"}}},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

@@ -80,6 +80,9 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     if (option == std::end(kHotKeyOptions))
         return;
     const TShortCut hotkey = (this->*option->field).HotKey();
+    // A key run's own press of the key is no user's hotkey.
+    if (Platform().desktop.OwnKeyPress(static_cast<std::uint8_t>(RegisteredKeyCode(hotkey))))
+        return;
     switch (option->action) {
     case HotKeyAction::StartLeft:
         return run_.Start(RunKind::Left, hotkey);
@@ -89,5 +92,7 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
         return run_.Stop();
     case HotKeyAction::StartMiddle:
         return run_.Start(RunKind::Middle, hotkey);
+    case HotKeyAction::StartKey:
+        return run_.Start(RunKind::Key, hotkey);
     }
 }
