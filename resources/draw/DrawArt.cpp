@@ -407,6 +407,19 @@ std::vector<Layer> RunIcon(RunButton run, int size) {
     return l;
 }
 
+// The key-run icon: a key cap from above, drawn as the run icons' mouse is, its top red as their button.
+std::vector<Layer> KeyIcon(int size) {
+    const Shape cap = RoundBox(0.5f, 0.5f, 0.42f, 0.42f, 0.12f);
+    const Shape top = RoundBox(0.5f, 0.44f, 0.28f, 0.28f, 0.08f);
+    const float outline = Px(0.04f, size);
+    std::vector<Layer> l;
+    l.push_back({Grow(cap, outline), Solid(0x2E2E2E)});
+    l.push_back({cap, Diagonal(0xFFFFFF, 0xBDBDBD)});
+    l.push_back({Grow(top, Px(0.03f, size)), Solid(0x2E2E2E)});
+    l.push_back({top, Vertical(0xFF5A4A, 0xC81010, 0.16f, 0.72f)});
+    return l;
+}
+
 // Tools: a spanner across a screwdriver.
 std::vector<Layer> Tools() {
     std::vector<Layer> l;
@@ -464,6 +477,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, run] : runs)
         WriteIcon(out + "/" + name + ".ico", [run](int s) { return RunIcon(run, s); },
                   {128, 64, 48, 40, 32, 24, 20, 16});
+    WriteIcon(out + "/KeyRun.ico", KeyIcon, {128, 64, 48, 40, 32, 24, 20, 16});
     // Button pictures at the same four scales.
     const std::pair<const char*, std::vector<Layer>> buttons[] = {{"BtnConf", Tools()},
                                                                   {"BtnSair", OpenDoor()},

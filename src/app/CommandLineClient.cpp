@@ -108,8 +108,6 @@ std::optional<int> ActOnCommandLine(IRegistryStore& registry) {
         return ExitCode::Done;
     case RequestReply::UnknownProfile:
         return Refuse(Tr(Txt::CommandLineUnknownProfile, request.profile), ExitCode::BadArgument);
-    case RequestReply::NoKeyRuns:
-        return Refuse(Tr(Txt::CommandLineKeyRunMissing), ExitCode::BadArgument);
     default:
         return Refuse(Tr(Txt::CommandLineUnreachable, std::to_string(request.slot)), ExitCode::Unreachable);
     }

@@ -7,6 +7,8 @@
 #include "settings/ProfileValues.h"
 #include "settings/Texts.h"
 
+#include <variant>
+
 namespace {
 
 void CopyMaisOpcoes(const TOptionControls& from, TOptionControls& to) {
@@ -24,15 +26,26 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     lblMs.SetCaption(Tr(Txt::Ms));
     lblVariarPosicao.SetCaption(Tr(Txt::VaryPosition));
     lblPixels.SetCaption(Tr(Txt::Pixels));
+    lblKey.SetCaption(Tr(Txt::KeyHotKey));
+    lblTecla.SetCaption(Tr(Txt::PressKeyLabel));
+    lblPararDepois.SetCaption(Tr(Txt::StopAfter));
+    lblSegundos.SetCaption(Tr(Txt::Seconds));
+    lblPararMovimento.SetCaption(Tr(Txt::StopOnMove));
+    lblPixelsMovimento.SetCaption(Tr(Txt::Pixels));
     lblPontoX.SetCaption(Tr(Txt::PointX));
     lblPontoY.SetCaption(Tr(Txt::PointY));
     lblPontoCliques.SetCaption(Tr(Txt::PointClicks));
 
     WireNumberFields(*this, dialogs_);
     // The other hotkeys are the settings dialog's, as they stand there now.
-    hokMiddle.OnChange = [this] {
-        CheckHotKey(&TOptionControls::hokMiddle, *this, settings_, settings_, dialogs_);
-    };
+    for (const OptionRow& row : kOptionRows) {
+        const auto* field = std::get_if<THotKey TOptionControls::*>(&row.control);
+        if (row.editedIn != EditedIn::MaisOpcoes || !field)
+            continue;
+        (this->**field).OnChange = [this, field = *field] {
+            CheckHotKey(field, *this, settings_, settings_, dialogs_);
+        };
+    }
     bbtOK.OnClick = [this] { bbtOKClick(); };
     bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
     bbtPerfis.OnClick = [this] { bbtPerfisClick(); };

@@ -22,6 +22,7 @@ public:
     void FormCreate() override;
 
     TLabel lblMeio, lblVariarIntervalo, lblMs, lblVariarPosicao, lblPixels;
+    TLabel lblKey, lblTecla, lblPararDepois, lblSegundos, lblPararMovimento, lblPixelsMovimento;
     TButton bbtOK, bbtCancelar;
     // The list's buttons, and the fields that edit its selected row.
     TButton bbtCapturar, bbtAdicionar, bbtRemover, bbtSubir, bbtDescer;

@@ -2,13 +2,14 @@
 // later stack under the last one, and the form grows by their height.
 #include "configuracoes/MaisOpcoes.h"
 #include "platform/LayoutBuilder.h"
+#include "settings/PressKey.h"
 #include "settings/Texts.h"
 
 FormLayout TfrmMaisOpcoes::Layout() {
     FormLayout layout;
     layout.Caption = Tr(Txt::MoreOptionsCaption);
     layout.ClientWidth = 401;
-    layout.ClientHeight = 510;
+    layout.ClientHeight = 639;
     layout.MinimizeBox = false;
     LayoutBuilder add(layout);
 
@@ -16,6 +17,9 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.AddLabel(lblMeio, "lblMeio", "GroupBox1", {80, 27, 72, 13}); // right of its field, made before it
     add.Add(ControlKind::HotKey, "hokMiddle", "GroupBox1", {16, 24, 60, 19}, "", &hokMiddle).Hint =
         Tr(Txt::MiddleHotKeyHint);
+    add.AddLabel(lblKey, "lblKey", "GroupBox1", {264, 27, 121, 13});
+    add.Add(ControlKind::HotKey, "hokKey", "GroupBox1", {200, 24, 60, 19}, "", &hokKey).Hint =
+        Tr(Txt::KeyHotKeyHint);
     add.Add(ControlKind::CheckBox, "ckbSoEnquantoPressionada", "GroupBox1", {16, 52, 369, 17},
             Tr(Txt::WhileHeld), &ckbSoEnquantoPressionada)
         .Hint = Tr(Txt::WhileHeldHint);
@@ -72,7 +76,26 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::BitButton, "bbtAdicionar", "GroupBox4", {292, 152, 93, 25}, Tr(Txt::AddButton),
             &bbtAdicionar);
 
-    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 395, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
+    add.AddGroupBox("GroupBox5", "", {0, 395, 0, 52}, Tr(Txt::KeyGroup), TAlign::Top);
+    add.AddLabel(lblTecla, "lblTecla", "GroupBox5", {16, 24, 110, 13});
+    ControlDesc& key = add.Add(ControlKind::KeyField, "edtTecla", "GroupBox5", {130, 20, 185, 21},
+                               Tr(Txt::PressKeyPrompt), &edtTecla);
+    key.Hint = Tr(Txt::PressKeyHint);
+    key.KeyName = [](std::uint16_t word, const KeyCharacter& character) {
+        return PressKeyName(word, character);
+    };
+
+    add.AddGroupBox("GroupBox6", "", {0, 447, 0, 77}, Tr(Txt::StopGroup), TAlign::Top);
+    add.AddLabel(lblPararDepois, "lblPararDepois", "GroupBox6", {16, 24, 226, 13});
+    add.Add(ControlKind::Edit, "edtPararDepois", "GroupBox6", {246, 20, 49, 21}, "0", &edtPararDepois).Hint =
+        Tr(Txt::StopAfterHint);
+    add.AddLabel(lblSegundos, "lblSegundos", "GroupBox6", {299, 24, 86, 13});
+    add.AddLabel(lblPararMovimento, "lblPararMovimento", "GroupBox6", {16, 52, 226, 13});
+    add.Add(ControlKind::Edit, "edtPararMovimento", "GroupBox6", {246, 48, 49, 21}, "0", &edtPararMovimento)
+        .Hint = Tr(Txt::StopOnMoveHint);
+    add.AddLabel(lblPixelsMovimento, "lblPixelsMovimento", "GroupBox6", {299, 52, 86, 13});
+
+    add.Add(ControlKind::RadioGroup, "rgIdioma", "", {0, 524, 0, 57}, Tr(Txt::LanguageGroup), &rgIdioma)
         .Align = TAlign::Top;
 
     add.AddGroupBox("GroupBox3", "", {0, 0, 0, 58}, Tr(Txt::ConfirmGroup), TAlign::Bottom);

@@ -144,6 +144,8 @@ private:
 using TShortCut = std::uint16_t;
 
 namespace ShortCutBit {
+// Only in the word of a key to press (settings/PressKey.h): the numeric keypad's key of that code.
+constexpr TShortCut Numpad = 0x0100;
 constexpr TShortCut Shift = 0x2000;
 constexpr TShortCut Ctrl = 0x4000;
 constexpr TShortCut Alt = 0x8000;

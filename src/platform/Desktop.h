@@ -4,6 +4,8 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // How the integrity level of the process that owns a window compares with this program's own. The
 // system drops synthesized input and button messages aimed at a window of a higher level. AccessDenied:
@@ -17,6 +19,21 @@ enum class IntegrityRank { Unreadable, AccessDenied, Lower, Equal, Higher };
 struct TWindowDpi {
     int Logical = 0;
     int Physical = 0;
+};
+
+// A pointer move seen while the user's input is watched: a move of the user's own mouse, one that some
+// program synthesized, or this program putting the pointer somewhere.
+struct PointerMove {
+    enum Source { User, Injected, Placed };
+    Source source = User;
+    TPoint at;
+};
+
+// The system's keyboard repetition settings: the delay 0 (250 ms) to 3 (1 s), the speed 0 (about 2.5 a
+// second) to 31 (about 30 a second).
+struct KeyboardRepeat {
+    int delay = 1;
+    int speed = 31;
 };
 
 class IDesktop {
@@ -66,4 +83,32 @@ public:
     // Pauses the user-interface thread for that many milliseconds, to the millisecond.
     virtual void Pause(std::uint32_t ms) = 0;
     [[nodiscard]] virtual IntegrityRank CompareIntegrity(WindowHandle window) = 0;
+
+    // One synthesized key event (KeyEventFlag): by its scan code, or by its virtual-key code where code is
+    // not 0. False when the system took none (another desktop has the input).
+    virtual bool KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) = 0;
+    // Posts a key message to a window, as the keyboard's own come. False when the system refused it,
+    // access denied: the window belongs to a program it shields from this one.
+    [[nodiscard]] virtual bool PostKeyMessage(WindowHandle window, std::uint32_t message,
+                                              std::uint32_t wParam, std::uint32_t lParam) = 0;
+    // The window that has the keyboard focus in the thread of `window`; `window` itself when none has.
+    virtual WindowHandle FocusOf(WindowHandle window) = 0;
+    // The scan code the keyboard layout of `window`'s thread (the foreground window's for None) gives a
+    // key: $E0 in the high byte for an extended key, $E1 for one with the Pause prefix, 0 for none.
+    virtual std::uint16_t LayoutScanCode(WindowHandle window, std::uint8_t code) = 0;
+    // What a character key types on the keyboard's layout, as UTF-8; empty when it types nothing.
+    virtual std::string KeyCharacter(std::uint8_t code) = 0;
+    virtual KeyboardRepeat KeyboardRepeatSettings() = 0;
+
+    // Watches the user's own input while a run lasts: the keys they hold and the pointer's moves.
+    virtual void WatchUserInput(bool on) = 0;
+    // Whether the user holds a key (a modifier by its side) down on the keyboard, whatever this or any
+    // other program synthesized since; while nothing is watched, as the system's key state says.
+    virtual bool UserHoldsKey(std::uint8_t code) = 0;
+    // The latest press of a key was this program's own (a key run's), not the user's; false while
+    // nothing is watched.
+    virtual bool OwnKeyPress(std::uint8_t code) = 0;
+    // The pointer's moves since the last call, in the order they came (this program's own among them);
+    // none while nothing is watched.
+    virtual std::vector<PointerMove> TakePointerMoves() = 0;
 };

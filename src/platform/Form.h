@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@ struct TFont {
     TColor Color = Colors::clWindowText;
 };
 
+// KeyField: a field that takes the key pressed in it, any key, into an edit's model as its word in digits.
 enum class ControlKind {
     Panel,
     GroupBox,
@@ -44,12 +46,18 @@ enum class ControlKind {
     HotKey,
     BitButton,
     PointList,
-    ListBox
+    ListBox,
+    KeyField
 };
 enum class TAlign { None, Top, Bottom, Client };
 
 // The layouts are written for 96 pixels per inch; a window at another DPI scales them.
 constexpr int DesignDpi = 96;
+
+// What a character key types on the keyboard's layout, as UTF-8; empty when it types nothing.
+using KeyCharacter = std::function<std::string(std::uint8_t code)>;
+// The name a key field shows for a key word, given what the layout's character keys type.
+using KeyNamer = std::function<std::string(std::uint16_t word, const KeyCharacter& character)>;
 
 // A column of a report list: its heading and width (96-DPI units).
 struct TColumn {
@@ -74,6 +82,7 @@ struct ControlDesc {
     bool Default = false;         // a button that Enter presses, drawn as the default button
     bool Cancel = false;          // a button that Esc presses
     std::string AccessibleName;   // what a screen reader calls a field without a label of its own
+    KeyNamer KeyName;             // a key field's; its caption is what it shows while it waits for a key
     TControl* Model = nullptr;
 };
 

@@ -11,7 +11,7 @@
 #undef LoadIcon
 #endif
 
-enum class IconResource { Idle, LeftRun, RightRun, MiddleRun };
+enum class IconResource { Idle, LeftRun, RightRun, MiddleRun, KeyRun };
 
 // The first, 88-byte ANSI layout of the notification-area record (on 32-bit Windows).
 struct TNotifyIconData {

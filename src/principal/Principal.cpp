@@ -1,6 +1,7 @@
 // The main window's construction, its controls' events and its words in the current language.
 #include "principal/Principal.h"
 #include "principal/engine/EngineTexts.h"
+#include "settings/PressKey.h"
 #include "settings/Texts.h"
 
 TfrmPrincipal::TfrmPrincipal(TPlatform& platform)
@@ -43,5 +44,11 @@ void TfrmPrincipal::rgIdiomaClick() {
 }
 
 void TfrmPrincipal::ShowStatus(RunKind kind) {
+    if (kind == RunKind::Key) {
+        IDesktop& desktop = platform_.desktop;
+        const KeyCharacter character = [&desktop](std::uint8_t code) { return desktop.KeyCharacter(code); };
+        lblStatus.SetCaption(KeyRunStatus(PressKeyName(PressKeyOf(*this), character)));
+        return;
+    }
     lblStatus.SetCaption(RunStatus(kind));
 }

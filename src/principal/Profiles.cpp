@@ -29,16 +29,13 @@ std::intptr_t TfrmPrincipal::CopyData(std::uintptr_t tag, const std::string& byt
     std::optional<ProfileEntry> profile;
     if (!request->profile.empty() && !(profile = FindProfile(platform_.registry, request->profile)))
         return RequestReply::UnknownProfile;
-    const bool runs = request->action == RunAction::Start || request->action == RunAction::Toggle;
-    const std::optional<RunKind> kind = RunKindOf(request->run);
-    if (runs && !kind)
-        return RequestReply::NoKeyRuns;
     if (profile)
         ApplyProfile(*profile);
+    const RunKind kind = RunKindOf(request->run);
     // A run the command line starts lasts until it is stopped: no key of its own is held.
-    if (request->action == RunAction::Stop || (request->action == RunAction::Toggle && run_.Kind() == *kind))
+    if (request->action == RunAction::Stop || (request->action == RunAction::Toggle && run_.Kind() == kind))
         run_.Stop();
-    else if (runs)
-        run_.Start(*kind, 0);
+    else if (request->action == RunAction::Start || request->action == RunAction::Toggle)
+        run_.Start(kind, 0);
     return RequestReply::Done;
 }

@@ -71,6 +71,7 @@ void TfrmPrincipal::SetTrayIconMode(RunKind kind) {
     const IconResource icon = kind == RunKind::Left     ? IconResource::LeftRun
                               : kind == RunKind::Right  ? IconResource::RightRun
                               : kind == RunKind::Middle ? IconResource::MiddleRun
+                              : kind == RunKind::Key    ? IconResource::KeyRun
                                                         : IconResource::Idle;
     shell.SetApplicationIcon(shell.LoadIcon(icon));
     FTrayData.hIcon = shell.ApplicationIcon();

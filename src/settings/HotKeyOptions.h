@@ -4,7 +4,7 @@
 #include "settings/OptionControls.h"
 
 // What a hotkey does: start a run of its kind in place of the one under way, or stop.
-enum class HotKeyAction { StartLeft, StartRight, Stop, StartMiddle };
+enum class HotKeyAction { StartLeft, StartRight, Stop, StartMiddle, StartKey };
 
 struct HotKeyOption {
     int id;
@@ -17,4 +17,5 @@ inline constexpr HotKeyOption kHotKeyOptions[] = {
     {2, &TOptionControls::hokRight, HotKeyAction::StartRight},
     {3, &TOptionControls::hokCancel, HotKeyAction::Stop},
     {4, &TOptionControls::hokMiddle, HotKeyAction::StartMiddle},
+    {5, &TOptionControls::hokKey, HotKeyAction::StartKey},
 };

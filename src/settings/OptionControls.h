@@ -34,6 +34,10 @@ struct TOptionControls {
     TPointList lvPontos;                  // the points of a sequence, in order
     TRadioGroup rgIdioma;                 // the language of every text: its items are in Language's order
     TCheckBox ckbAtalhosComModificadores; // a hotkey without a modifier also fires while one is held
+    THotKey hokKey;                       // shortcut that starts a key run
+    TEdit edtTecla;          // the key a key run presses: its word (settings/PressKey.h) in digits
+    TEdit edtPararDepois;    // a run ends this many seconds after it started; 0: never
+    TEdit edtPararMovimento; // a run ends once the user moves the pointer farther; 0: never
 };
 
 // Interval modes: the items of RadioGroup1.

@@ -85,6 +85,10 @@ constexpr OptionRow TextChoiceRow(TRadioGroup TOptionControls::*group, StoredAs 
                                   std::span<const char* const> itemTexts) {
     return {group, stored, 0, "", std::nullopt, std::nullopt, itemTexts};
 }
+// A key word kept as a REG_DWORD, held by an edit as its digits: it is set by pressing the key, never typed.
+constexpr OptionRow KeyWordRow(TEdit TOptionControls::*edit, StoredAs stored) {
+    return {edit, stored, 0, "0", std::nullopt, StoredRange{0, 0xFFFF}};
+}
 constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
@@ -147,6 +151,12 @@ inline constexpr OptionRow kOptionRows[] = {
     InMaisOpcoes(InRange(
         CheckBoxRow(&TOptionControls::ckbAtalhosComModificadores, {"HotKeyAnyModifiers", 25, 25, true}),
         {0, 1})),
+    InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokKey, {"HKKey", 26, 26, true}, 0), {0, 0xFFFF})),
+    InMaisOpcoes(InProfile(KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 27, 27, true}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 28, 28, true},
+                                     {86400, Txt::MaxStopAfter, "86400", 5}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 29, 29, true},
+                                     {1000, Txt::MaxStopOnMove, "1000", 4}))),
 };
 
 namespace option_rows_detail {

@@ -22,6 +22,6 @@ struct ProfileHotKeyEntry {
 // 0 removes it.
 void SetProfileHotKey(IRegistryStore& store, bool secondInstance, int number, TShortCut key);
 
-// A profile's hotkey is registered under this plus the profile's number: above the run hotkeys' 1 to 4,
-// and below 256, for the byte above to tell the chords of held modifiers apart.
+// A profile's hotkey is registered under this plus the profile's number: above the run hotkeys'
+// identifiers, and below 256, for the byte above to tell the chords of held modifiers apart.
 inline constexpr int kFirstProfileHotKeyId = 100;

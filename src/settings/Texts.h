@@ -24,6 +24,7 @@ inline constexpr UiText StatusOff = Texts(" Status: cliques desativados", " Stat
 inline constexpr UiText StatusLeft = Texts(" Status: clique esquerdo ativado", " Status: left clicks on");
 inline constexpr UiText StatusRight = Texts(" Status: clique direito  ativado", " Status: right clicks on");
 inline constexpr UiText StatusMiddle = Texts(" Status: clique do meio ativado", " Status: middle clicks on");
+inline constexpr UiText StatusKey = Texts(" Status: tecla %s ativada", " Status: pressing %s");
 inline constexpr UiText TrayRestore = Texts("Restaurar", "Restore");
 inline constexpr UiText TrayClose = Texts("Fechar", "Close");
 inline constexpr UiText About = Texts("Brookvane Tapwick\r"
@@ -161,6 +162,30 @@ inline constexpr UiText CaptureInWindow = Texts("Janela", "Window");
 inline constexpr UiText CaptureInstruction =
     Texts("Clique no ponto a acrescentar — Esc ou o botão direito cancela",
           "Click the point to add — Esc or the right button cancels");
+inline constexpr UiText KeyHotKey = Texts("Pressionar Tecla", "Press key");
+inline constexpr UiText KeyHotKeyHint =
+    Texts("Inicia a pressão da tecla escolhida em \"Tecla\". Backspace ou Delete = Sem tecla",
+          "Starts pressing the key chosen under \"Key\". Backspace or Delete = No key");
+inline constexpr UiText KeyGroup = Texts("  Tecla  ", "  Key  ");
+inline constexpr UiText PressKeyLabel = Texts("Tecla a pressionar", "Key to press");
+inline constexpr UiText PressKeyHint = Texts(
+    "Pressione aqui a tecla, com Ctrl, Shift ou Alt se quiser. Enter e depois qualquer tecla (Tab, Esc, "
+    "Enter, Backspace...) toma essa tecla como ela é. Backspace = Sem tecla",
+    "Press the key here, with Ctrl, Shift or Alt if you like. Enter, then any key (Tab, Esc, Enter, "
+    "Backspace...), takes that key as it is. Backspace = No key");
+inline constexpr UiText PressKeyPrompt = Texts("Pressione a tecla...", "Press the key...");
+inline constexpr UiText StopGroup = Texts("  Parar  ", "  Stop  ");
+inline constexpr UiText StopAfter = Texts("Parar depois de", "Stop after");
+inline constexpr UiText StopAfterHint =
+    Texts("A execução termina sozinha esse tanto de segundos depois de começar. \"0\" = Não para",
+          "The run ends by itself this many seconds after it starts. \"0\" = Does not stop");
+inline constexpr UiText StopOnMove =
+    Texts("Parar quando o mouse se mover mais de", "Stop when the mouse moves more than");
+inline constexpr UiText StopOnMoveHint =
+    Texts("A execução termina assim que você move o ponteiro mais que esse tanto de pixels de onde ele "
+          "estava; os movimentos do próprio Tapwick não contam. \"0\" = Não para",
+          "The run ends as soon as you move the pointer farther than this many pixels from where it stood; "
+          "Tapwick's own moves do not count. \"0\" = Does not stop");
 // Each language is named in its own words, so that either can be found from the other.
 inline constexpr UiText LanguageGroup = Texts("  Idioma (Language)  ", "  Idioma (Language)  ");
 inline constexpr UiText Portuguese = Texts("Português (Brasil)", "Português (Brasil)");
@@ -193,6 +218,10 @@ inline constexpr UiText MaxIntervalVariation =
     Texts("Valor máximo disponivel é 9.999 ms!", "The largest value allowed is 9,999 ms!");
 inline constexpr UiText MaxPositionVariation =
     Texts("Valor máximo disponivel é 500 pixels!", "The largest value allowed is 500 pixels!");
+inline constexpr UiText MaxStopAfter =
+    Texts("Valor máximo disponivel é 86.400 s!", "The largest value allowed is 86,400 s!");
+inline constexpr UiText MaxStopOnMove =
+    Texts("Valor máximo disponivel é 1.000 pixels!", "The largest value allowed is 1,000 pixels!");
 inline constexpr UiText MaxCoordinate =
     Texts("Valor máximo disponivel é 32.767 pixels!", "The largest value allowed is 32,767 pixels!");
 inline constexpr UiText MinCoordinate =
@@ -254,6 +283,8 @@ inline constexpr UiText ProtectedWindow =
           "The clicked window belongs to a program run as administrator: Windows does not let Tapwick click "
           "it!\r\r"
           "To click that program, run Tapwick as administrator too.");
+inline constexpr UiText NoPressKey =
+    Texts("Escolha a tecla a pressionar em \"Mais opções\".", "Choose the key to press in \"More options\".");
 inline constexpr UiText EmptyPointList =
     Texts("A lista de pontos está vazia!\r\r"
           "Acrescente pontos em \"Mais opções\" ou desmarque \"Clicar em sequência nos pontos da lista\".",
@@ -314,7 +345,5 @@ inline constexpr UiText CommandLineUnknownProfile =
 inline constexpr UiText CommandLineUnreachable =
     Texts("Nenhuma cópia do Tapwick no espaço %s pôde ser alcançada",
           "No copy of Tapwick in slot %s could be reached");
-inline constexpr UiText CommandLineKeyRunMissing =
-    Texts("Esta versão do Tapwick não faz execuções de tecla", "This version of Tapwick has no key runs");
 
 } // namespace Txt

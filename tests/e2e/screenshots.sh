@@ -10,6 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 out=$(mkdir -p "${2:-$E2E_REPO/docs}" && cd "${2:-$E2E_REPO/docs}" && pwd)
 unset E2E_PREFIX # a prefix of its own: the fonts below stay out of the suite's
+E2E_SCREEN=1280x1024x24 # "Mais opções" at 150 % is taller than the suite's screen
 e2e_begin "$1"
 harness_fonts
 e2e_reg_add "$OPTIONS_KEY" PointSequence REG_DWORD 1

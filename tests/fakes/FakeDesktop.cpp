@@ -1,6 +1,9 @@
 #include "fakes/FakeDesktop.h"
 
+#include "platform/Keys.h"
+
 #include <stdexcept>
+#include <utility>
 
 WindowHandle FakeDesktop::AddWindow(FakeWindow window) {
     window.handle = static_cast<WindowHandle>(nextHandle_++);
@@ -72,7 +75,7 @@ bool FakeDesktop::GetCursorPos(TPoint& point) {
 }
 
 void FakeDesktop::SetCursorPos(std::int32_t x, std::int32_t y) {
-    pointer_ = {x, y};
+    Moved(PointerMove::Placed, {x, y});
     log.push_back({DeliveredEvent::CursorSet, clock_.Now(), 0, WindowHandle::None, 0, 0, pointer_, pointer_});
 }
 
@@ -203,4 +206,66 @@ void FakeDesktop::Pause(std::uint32_t ms) {
 IntegrityRank FakeDesktop::CompareIntegrity(WindowHandle window) {
     const FakeWindow* w = Live(window);
     return w ? w->integrity : IntegrityRank::Unreadable;
+}
+
+void FakeDesktop::Moved(PointerMove::Source source, TPoint to) {
+    pointer_ = to;
+    if (watchingInput)
+        moves_.push_back({source, to});
+}
+
+void FakeDesktop::UserMovesPointer(TPoint to) {
+    Moved(PointerMove::User, to);
+}
+
+void FakeDesktop::InjectedMove(TPoint to) {
+    Moved(PointerMove::Injected, to);
+}
+
+void FakeDesktop::WatchUserInput(bool on) {
+    watchingInput = on;
+    if (!on)
+        moves_.clear();
+}
+
+std::vector<PointerMove> FakeDesktop::TakePointerMoves() {
+    return std::exchange(moves_, {});
+}
+
+bool FakeDesktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) {
+    if (inputDesktopLost || inputAway_)
+        return false;
+    log.push_back({DeliveredEvent::Key, clock_.Now(), flags, WindowHandle::None, code, scan, {}, pointer_});
+    if (!(flags & KeyEventFlag::KeyUp))
+        ownPresses_.insert(code);
+    return true;
+}
+
+bool FakeDesktop::PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                 std::uint32_t lParam) {
+    for (auto& w : windows_)
+        if (w.handle == window && w.deniesMessages)
+            return false;
+    log.push_back({DeliveredEvent::Message, clock_.Now(), message, window, wParam, lParam, {}, pointer_});
+    return true;
+}
+
+WindowHandle FakeDesktop::FocusOf(WindowHandle window) {
+    const auto it = focus.find(window);
+    return it == focus.end() ? window : it->second;
+}
+
+std::uint16_t FakeDesktop::LayoutScanCode(WindowHandle, std::uint8_t code) {
+    // The rows of letters and the digits of an American keyboard.
+    const std::pair<const char*, std::uint16_t> rows[] = {
+        {"1234567890", 0x02}, {"QWERTYUIOP", 0x10}, {"ASDFGHJKL", 0x1E}, {"ZXCVBNM", 0x2C}};
+    for (const auto& [keys, first] : rows)
+        for (const char* key = keys; *key; ++key)
+            if (*key == code)
+                return static_cast<std::uint16_t>(first + (key - keys));
+    return 0;
+}
+
+std::string FakeDesktop::KeyCharacter(std::uint8_t code) {
+    return code >= 'A' && code <= 'Z' ? std::string(1, static_cast<char>(code)) : std::string();
 }

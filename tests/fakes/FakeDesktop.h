@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 struct FakeWindow {
@@ -35,14 +37,14 @@ struct FakeWindow {
 };
 
 struct DeliveredEvent {
-    enum Kind { Input, Message, CursorSet } kind = Input;
+    enum Kind { Input, Message, CursorSet, Key } kind = Input;
     std::int64_t time = 0;
-    std::uint32_t code = 0; // mouse_event flags, or the message number
+    std::uint32_t code = 0; // mouse_event or key event flags, or the message number
     WindowHandle window = WindowHandle::None;
-    std::uint32_t wParam = 0;
-    std::uint32_t lParam = 0;
-    TPoint point;   // dx, dy of an input event; the pointer position of a cursor move
-    TPoint pointer; // where the pointer was
+    std::uint32_t wParam = 0; // a key event's virtual-key code
+    std::uint32_t lParam = 0; // a key event's scan code
+    TPoint point;             // dx, dy of an input event; the pointer position of a cursor move
+    TPoint pointer;           // where the pointer was
 };
 
 class FakeDesktop : public IDesktop {
@@ -77,6 +79,18 @@ public:
     // Runs at the end of each pause, as the user would act meanwhile.
     std::function<void()> duringPause;
 
+    // The keys the user holds on the keyboard (modifiers by their side).
+    std::set<std::uint8_t> userHolds;
+    // Another desktop (the secure one) has the input: synthesized key events go nowhere.
+    bool inputDesktopLost = false;
+    KeyboardRepeat keyboardRepeat;
+    // The window with the focus in each window's thread; a window not named here has it itself.
+    std::map<WindowHandle, WindowHandle> focus;
+    // The user moves the pointer with the mouse; another program synthesizes a move.
+    void UserMovesPointer(TPoint to);
+    void InjectedMove(TPoint to);
+    bool watchingInput = false;
+
     std::vector<DeliveredEvent> log;
     // Messages sent to a closed window: the system took them and they went nowhere.
     std::vector<DeliveredEvent> lost;
@@ -110,11 +124,29 @@ public:
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;
+    bool KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) override;
+    bool PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                        std::uint32_t lParam) override;
+    WindowHandle FocusOf(WindowHandle window) override;
+    // An American layout.
+    std::uint16_t LayoutScanCode(WindowHandle window, std::uint8_t code) override;
+    std::string KeyCharacter(std::uint8_t code) override;
+    KeyboardRepeat KeyboardRepeatSettings() override { return keyboardRepeat; }
+    void WatchUserInput(bool on) override;
+    bool UserHoldsKey(std::uint8_t code) override { return userHolds.contains(code); }
+    // A key's latest press stays this program's, even after its run, until the user presses the key.
+    bool OwnKeyPress(std::uint8_t code) override { return ownPresses_.contains(code); }
+    // The user presses a key of the keyboard: its latest press is theirs.
+    void UserPressesKey(std::uint8_t code) { ownPresses_.erase(code); }
+    std::vector<PointerMove> TakePointerMoves() override;
 
 private:
     // The window under a live handle; nullptr for a handle that names nothing or a closed window.
     FakeWindow* Live(WindowHandle handle);
 
+    void Moved(PointerMove::Source source, TPoint to);
+    std::vector<PointerMove> moves_;
+    std::set<std::uint8_t> ownPresses_; // keys whose latest press was a synthesized one
     FakeClock& clock_;
     std::vector<FakeWindow> windows_; // bottom to top
     WindowHandle foreground_ = WindowHandle::None;

@@ -94,7 +94,7 @@ e2e_end_pid() {
     kill -0 "$1" 2>/dev/null || return 0
     kill -TERM "$1" 2>/dev/null
     e2e_wait 3 e2e_gone "$1" || kill -KILL "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
+    wait "$1" 2>/dev/null || true # its status is that of a process ended on purpose
     return 0
 }
 

@@ -166,12 +166,14 @@ TEST_F(ConfiguracoesMaisOpcoes, OkTakesAnEmptyFieldAsZeroAndRefusesAPastedText) 
     EXPECT_EQ(Read(*dialog), (More{0, 0, "0", "0", false}));
 }
 
-// The middle button's hotkey follows the rule of the other three, and is compared with the settings
-// dialog's hotkeys as they stand there now; a refused key goes back to what the field showed on opening.
-TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
+// The hotkeys of "Mais opções" (the middle button's and the key run's) follow the rule of the other three,
+// and are compared with the settings dialog's hotkeys as they stand there now; a refused key goes back to
+// what the field showed on opening.
+TEST_F(ConfiguracoesMaisOpcoes, ItsHotKeysTakeTheRuleOfTheOthers) {
     principal.hokMiddle.SetHotKey(F5);
     Open();
     dialog->hokLeft.UserEdit(F11, {}); // F8 is free in the settings dialog now
+    constexpr TShortCut kOpened = 0xFFFF;
     struct Case {
         TShortCut key;
         THKModifiers modifiers;
@@ -183,25 +185,30 @@ TEST_F(ConfiguracoesMaisOpcoes, TheMiddleHotKeyTakesTheRuleOfTheOthers) {
         "ser combinados com Ctrl, Shift ou Alt !!!";
     const char* taken = "Tecla de atalho já está sendo utilizado em outro clique!!!";
     const Case cases[] = {
-        {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, F5, notAllowed},
-        {0x02, {}, F5, notAllowed}, // the right button
-        {0x12, {}, F5, notAllowed}, // Alt alone
-        {F11, {}, F5, taken},
-        {F9, {}, F5, taken},
+        {F5, {THKModifier::hkShift, THKModifier::hkCtrl}, kOpened, notAllowed},
+        {0x02, {}, kOpened, notAllowed}, // the right button
+        {0x12, {}, kOpened, notAllowed}, // Alt alone
+        {F11, {}, kOpened, taken},
+        {F9, {}, kOpened, taken},
         {F8, {}, F8, nullptr},
         {F12, {THKModifier::hkAlt}, Alt | F12, nullptr},
-        {0, {}, 0, nullptr}, // Backspace or Delete: no hotkey
+        {0x05, {THKModifier::hkShift}, Shift | 0x05, nullptr}, // Shift+side button 1
+        {0, {}, 0, nullptr},                                   // Backspace or Delete: no hotkey
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        main.dialogs.shown.clear();
-        TShortCut kept = 0;
-        OpenMore([&](TfrmMaisOpcoes& m) {
-            m.hokMiddle.UserEdit(c.key, c.modifiers);
-            kept = m.hokMiddle.HotKey();
-        });
-        EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(Messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    for (THotKey TOptionControls::*field : {&TOptionControls::hokMiddle, &TOptionControls::hokKey}) {
+        const TShortCut opened = (principal.*field).HotKey();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.key) + (field == &TOptionControls::hokKey ? " as HKKey" : ""));
+            main.dialogs.shown.clear();
+            TShortCut kept = 0;
+            OpenMore([&](TfrmMaisOpcoes& m) {
+                (m.*field).UserEdit(c.key, c.modifiers);
+                kept = (m.*field).HotKey();
+            });
+            EXPECT_EQ(kept, c.kept == kOpened ? opened : c.kept);
+            EXPECT_EQ(Messages(),
+                      c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        }
     }
 }
 
@@ -259,6 +266,7 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
     for (const auto& entry : focusable)
         order.push_back(entry.second);
     EXPECT_EQ(order, (std::vector<std::string>{"hokMiddle",
+                                               "hokKey",
                                                "ckbSoEnquantoPressionada",
                                                "ckbAtalhosComModificadores",
                                                "rgCliquesPorVez",
@@ -276,14 +284,18 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "edtPontoY",
                                                "edtPontoCliques",
                                                "bbtAdicionar",
+                                               "edtTecla",
+                                               "edtPararDepois",
+                                               "edtPararMovimento",
                                                "rgIdioma",
                                                "bbtOK",
                                                "bbtCancelar",
                                                "bbtPerfis"}));
-    EXPECT_EQ(hinted, (std::set<std::string>{
-                          "hokMiddle", "ckbSoEnquantoPressionada", "ckbAtalhosComModificadores",
-                          "rgCliquesPorVez", "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
-                          "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar"}));
+    EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada",
+                                             "ckbAtalhosComModificadores", "rgCliquesPorVez",
+                                             "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",
+                                             "ckbPontosNaJanela", "ckbPararNoFim", "lvPontos", "bbtCapturar",
+                                             "hokKey", "edtTecla", "edtPararDepois", "edtPararMovimento"}));
 }
 
 namespace {

@@ -204,8 +204,15 @@ TEST(SetupHotKeys, TheMiddleRunsKeyIsTheFourthAndGoesLikeTheOthers) {
         EXPECT_EQ(w.form->lblStatus.Caption(), " Status: clique do meio ativado");
         w.hotkeys.calls.clear();
         w.form->FormDestroy();
-        EXPECT_EQ(w.hotkeys.calls,
-                  (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3", "unregister 4"}));
+        EXPECT_EQ(w.hotkeys.calls, (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3",
+                                                             "unregister 4", "unregister 5"}));
+    }
+    {
+        SCOPED_TRACE("the key run's is the fifth");
+        StartingWindow w(Slot::First, F8, F9, F10);
+        w.form->hokKey.SetHotKey(Ctrl | F7);
+        w.Create();
+        EXPECT_EQ(w.hotkeys.calls.back(), Register(5, 2, F7));
     }
     {
         SCOPED_TRACE("shifted with a second copy's borrowed keys");
@@ -274,8 +281,8 @@ TEST(SetupHotKeys, WithoutAnyModifiersNothingMoreIsRegisteredOrUnregistered) {
     EXPECT_EQ(w.hotkeys.registered.size(), 3u);
     w.hotkeys.calls.clear();
     w.form->FormDestroy();
-    EXPECT_EQ(w.hotkeys.calls,
-              (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3", "unregister 4"}));
+    EXPECT_EQ(w.hotkeys.calls, (std::vector<std::string>{"unregister 1", "unregister 2", "unregister 3",
+                                                         "unregister 4", "unregister 5"}));
 }
 
 TEST(StoredHotKeys, AMouseButtonLoadsAndAKeyNoFieldHoldsIsToldAndKeepsTheDefault) {
@@ -297,6 +304,8 @@ TEST(StoredHotKeys, AMouseButtonLoadsAndAKeyNoFieldHoldsIsToldAndKeepsTheDefault
         {"HKCancel", 0xA4, false},         // left Alt alone
         {"HKLeft", 0x5B, false},           // Windows alone
         {"HKMiddle", 0x07, false},         // a code of no key
+        {"HKKey", Alt | 0x0D, true},       // Alt+Enter
+        {"HKKey", 0x10, false},            // Shift alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " stored as " + std::to_string(c.stored));
@@ -308,7 +317,8 @@ TEST(StoredHotKeys, AMouseButtonLoadsAndAKeyNoFieldHoldsIsToldAndKeepsTheDefault
         for (const auto& [field, name] : {std::pair{&TOptionControls::hokLeft, "HKLeft"},
                                           {&TOptionControls::hokRight, "HKRight"},
                                           {&TOptionControls::hokCancel, "HKCancel"},
-                                          {&TOptionControls::hokMiddle, "HKMiddle"}})
+                                          {&TOptionControls::hokMiddle, "HKMiddle"},
+                                          {&TOptionControls::hokKey, "HKKey"}})
             if (std::string(name) == c.name) {
                 shown = (w.form.get()->*field).HotKey();
                 byDefault = (defaults.*field).HotKey();

@@ -40,6 +40,7 @@ struct Profiles : testing::Test, Engine {
 
 TEST_F(Profiles, RequestsStartStopAndToggleRunsOfTheNamedKind) {
     m.Create();
+    form.edtTecla.SetText("75"); // K
     const struct {
         RunAction action;
         RequestedRun run;
@@ -50,12 +51,16 @@ TEST_F(Profiles, RequestsStartStopAndToggleRunsOfTheNamedKind) {
         {RunAction::Toggle, RequestedRun::Left, RunKind::Left},
         {RunAction::Toggle, RequestedRun::Left, RunKind::None},
         {RunAction::Toggle, RequestedRun::Middle, RunKind::Middle},
+        {RunAction::Toggle, RequestedRun::Key, RunKind::Key},
+        {RunAction::Toggle, RequestedRun::Key, RunKind::None},
+        {RunAction::Start, RequestedRun::Key, RunKind::Key},
         {RunAction::Stop, RequestedRun::Left, RunKind::None},
         {RunAction::Stop, RequestedRun::Left, RunKind::None},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Request(step.action, step.run), RequestReply::Done);
-        EXPECT_EQ(form.lblStatus.Caption(), RunStatus(step.after));
+        EXPECT_EQ(form.lblStatus.Caption(),
+                  step.after == RunKind::Key ? KeyRunStatus("K") : RunStatus(step.after));
     }
 }
 
@@ -82,7 +87,6 @@ TEST_F(Profiles, RequestThatFailsACheckChangesNothing) {
     EXPECT_EQ(Request({2, "", RunAction::Stop, RequestedRun::Left}),
               RequestReply::NotTaken); // the other slot's
     EXPECT_EQ(Request(RunAction::Stop, RequestedRun::Left, "Pesca"), RequestReply::UnknownProfile);
-    EXPECT_EQ(Request(RunAction::Start, RequestedRun::Key, "Lento"), RequestReply::NoKeyRuns);
     EXPECT_EQ(form.CopyData(kRemoteRequestTag, "\x01\x01\x02"), RequestReply::NotTaken);
     EXPECT_EQ(
         form.CopyData(kRemoteRequestTag + 1, EncodeRequest({1, "", RunAction::Stop, RequestedRun::Left})),
@@ -133,6 +137,19 @@ TEST_F(Profiles, ProfileHotKeyAppliesItsProfileWithoutStartingARunAndOneEqualToA
     form.WMHotKey(static_cast<std::uint32_t>(m.hotkeys.Find(ModFlag::Alt, 0x75)->id));
     EXPECT_EQ(Stored("ActiveProfile"), "Lento");
     EXPECT_FALSE(Running());
+
+    // A key run's own press of that key applies nothing; the user's does.
+    form.edtTecla.SetText("117"); // F6
+    form.WMHotKey(5);
+    Engine::Run(600);
+    form.WMHotKey(102);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Stored("ActiveProfile"), "Lento");
+    form.RadioGroup1.SetItemIndex(IntervalMode::Fast);
+    desktop.UserPressesKey(0x75);
+    form.WMHotKey(102);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(form.RadioGroup1.ItemIndex(), IntervalMode::Advanced);
 
     // Given back with the others, even once its profile is gone from the library.
     DeleteProfile(m.registry, 2);

@@ -173,8 +173,9 @@ TEST(MainWindowExit, ReleasesAHeldButtonThenGivesBackTheHotKeysThenTheTrayIcon) 
     j.form.FormDestroy();
     j.Note("");
 
-    EXPECT_EQ(j.steps, (std::vector<std::string>{"left release", "unregister 1", "unregister 2",
-                                                 "unregister 3", "unregister 4", "tray delete"}));
+    EXPECT_EQ(j.steps,
+              (std::vector<std::string>{"left release", "unregister 1", "unregister 2", "unregister 3",
+                                        "unregister 4", "unregister 5", "tray delete"}));
     EXPECT_TRUE(j.hotkeys.registered.empty());
     EXPECT_TRUE(j.dialogs.Errors().empty());
 }

@@ -86,8 +86,8 @@ TEST_F(Library, ProfileHoldsNeitherHotKeysNorLanguageNorTheCopysOwnBoxes) {
     options.rgIdioma.SetItemIndex(1);
     options.ckbEsconder.SetChecked(true);
     const ProfileEntry profile = Saved("Pesca", options);
-    for (const char* name :
-         {"HKLeft", "HKRight", "HKCancel", "HKMiddle", "Language", "MinOnRun", "ShowOnStop"})
+    for (const char* name : {"HKLeft", "HKRight", "HKCancel", "HKMiddle", "HKKey", "HotKeyAnyModifiers",
+                             "Language", "MinOnRun", "ShowOnStop"})
         EXPECT_EQ(store.Get(HKCU, kLibrary + "\\1", name), nullptr) << name;
 
     TOptionControls running;
@@ -103,10 +103,16 @@ TEST_F(Library, ValueMissingFromAnOlderProfileTakesItsDefaultNotTheRunningValue)
     TOptionControls running;
     running.edtVariarIntervalo.SetText("50");
     running.lvPontos.SetPoints({{1, 2, 3}});
+    // The key to press and the two stop options came after the first profiles.
+    running.edtTecla.SetText("75");
+    running.edtPararDepois.SetText("30");
+    running.edtPararMovimento.SetText("12");
     EXPECT_TRUE(ApplyProfile(store, {1, "Antigo"}, running, false).empty());
     EXPECT_EQ(running.RadioGroup1.ItemIndex(), 1);
-    EXPECT_EQ(running.edtVariarIntervalo.Text(), "0");
     EXPECT_TRUE(running.lvPontos.Points().empty());
+    for (const TEdit* field : {&running.edtVariarIntervalo, &running.edtTecla, &running.edtPararDepois,
+                               &running.edtPararMovimento})
+        EXPECT_EQ(field->Text(), "0");
 }
 
 TEST_F(Library, BadValuesTakeTheirDefaultsAndAreReportedOnceNamingProfileAndValue) {

@@ -24,6 +24,9 @@ inline void SetEveryProfileOption(TOptionControls& o) {
     o.ckbPontosNaJanela.SetChecked(true);
     o.ckbPararNoFim.SetChecked(true);
     o.lvPontos.SetPoints({{-300, -45, 2}, {120, 80, 1}, {0, -1, 9999}});
+    o.edtTecla.SetText("8267"); // Shift+K
+    o.edtPararDepois.SetText("30");
+    o.edtPararMovimento.SetText("12");
     // A profile option added later needs a value here, or its round trip goes untested.
     for (const OptionRow& row : kOptionRows) {
         if (row.inProfile) {

@@ -8,6 +8,8 @@ const wchar_t* IconResourceName(IconResource icon) {
         return L"ICONMRIGHT";
     case IconResource::MiddleRun:
         return L"ICONMMIDDLE";
+    case IconResource::KeyRun:
+        return L"ICONKEY";
     case IconResource::Idle:
         break;
     }

@@ -4,6 +4,7 @@
 #include "platform/win32/BitButton.h"
 #include "platform/win32/ChoiceBindings.h"
 #include "platform/win32/InputBindings.h"
+#include "platform/win32/KeyFieldBinding.h"
 #include "platform/win32/ListBoxBinding.h"
 #include "platform/win32/PointListBinding.h"
 #include "platform/win32/TextBindings.h"
@@ -30,6 +31,8 @@ std::unique_ptr<ControlBinding> MakeBinding(const ControlDesc& desc, IDialogs& d
         return MakePointListBinding(desc, dialogs);
     case ControlKind::ListBox:
         return std::make_unique<ListBoxBinding>(desc, dialogs);
+    case ControlKind::KeyField:
+        return std::make_unique<KeyFieldBinding>(desc, dialogs);
     }
     throw Exception("Control '" + desc.Name + "' is of no known kind");
 }

@@ -3,6 +3,7 @@
 #include "platform/win32/Dpi.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/InputMark.h"
+#include "platform/win32/KeyboardLayout.h"
 #include "platform/win32/PointCapture.h"
 #include "platform/win32/PreciseWait.h"
 
@@ -11,6 +12,8 @@
 namespace {
 // A hung target costs one such wait per message instead of freezing the program.
 constexpr UINT kButtonMessageTimeoutMs = 1000;
+// How long after a run the hotkey message of its last press of a key may still come.
+constexpr DWORD kLateHotKeyMs = 500;
 } // namespace
 
 bool Win32Desktop::GetCursorPos(TPoint& point) {
@@ -23,6 +26,7 @@ bool Win32Desktop::GetCursorPos(TPoint& point) {
 
 void Win32Desktop::SetCursorPos(std::int32_t x, std::int32_t y) {
     ::SetCursorPos(x, y);
+    watch_.Placed({x, y});
 }
 
 WindowHandle Win32Desktop::WindowFromPoint(TPoint point) {
@@ -141,4 +145,74 @@ void Win32Desktop::Pause(std::uint32_t ms) {
 
 IntegrityRank Win32Desktop::CompareIntegrity(WindowHandle window) {
     return integrity_.Compare(ToHwnd(window));
+}
+
+bool Win32Desktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    input.ki.dwExtraInfo = kTapwickInputMark;
+    if (!(flags & KEYEVENTF_KEYUP))
+        ownPressAt_[code] = GetTickCount() | 1; // 0 is never
+    return SendInput(1, &input, sizeof input) == 1;
+}
+
+bool Win32Desktop::OwnKeyPress(std::uint8_t code) {
+    if (watch_.Watching())
+        return watch_.OwnPress(code);
+    // The run that pressed it has ended, its watch with it; the hotkey message of its last press may
+    // still be on its way.
+    return ownPressAt_[code] != 0 && GetTickCount() - ownPressAt_[code] < kLateHotKeyMs;
+}
+
+bool Win32Desktop::PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                                  std::uint32_t lParam) {
+    if (PostMessageW(ToHwnd(window), message, wParam, static_cast<LPARAM>(lParam)))
+        return true;
+    return GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+WindowHandle Win32Desktop::FocusOf(WindowHandle window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    const DWORD id = GetWindowThreadProcessId(ToHwnd(window), nullptr);
+    if (id != 0 && GetGUIThreadInfo(id, &thread) && thread.hwndFocus)
+        return ToWindowHandle(thread.hwndFocus);
+    return window;
+}
+
+std::uint16_t Win32Desktop::LayoutScanCode(WindowHandle window, std::uint8_t code) {
+    HWND of = window == WindowHandle::None ? ::GetForegroundWindow() : ToHwnd(window);
+    HKL layout = GetKeyboardLayout(of ? GetWindowThreadProcessId(of, nullptr) : 0);
+    if (const UINT scan = MapVirtualKeyExW(code, MAPVK_VK_TO_VSC_EX, layout))
+        return static_cast<std::uint16_t>(scan);
+    return static_cast<std::uint16_t>(MapVirtualKeyExW(code, MAPVK_VK_TO_VSC, layout));
+}
+
+std::string Win32Desktop::KeyCharacter(std::uint8_t code) {
+    return LayoutCharacter(code);
+}
+
+KeyboardRepeat Win32Desktop::KeyboardRepeatSettings() {
+    KeyboardRepeat settings;
+    int delay = 0;
+    DWORD speed = 0;
+    if (SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &delay, 0))
+        settings.delay = delay;
+    if (SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &speed, 0))
+        settings.speed = static_cast<int>(speed);
+    return settings;
+}
+
+void Win32Desktop::WatchUserInput(bool on) {
+    if (on)
+        watch_.Start();
+    else
+        watch_.Stop();
+}
+
+bool Win32Desktop::UserHoldsKey(std::uint8_t code) {
+    return watch_.Watching() ? watch_.Holds(code) : IsKeyDown(code);
 }

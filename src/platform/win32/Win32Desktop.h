@@ -2,7 +2,9 @@
 #include "platform/Desktop.h"
 #include "platform/win32/Integrity.h"
 #include "platform/win32/MouseHook.h"
+#include "platform/win32/UserInputWatch.h"
 
+#include <array>
 #include <cstdint>
 
 // The pointer, windows and input of the real desktop.
@@ -34,8 +36,21 @@ public:
                            std::uint32_t lParam) override;
     void Pause(std::uint32_t ms) override;
     IntegrityRank CompareIntegrity(WindowHandle window) override;
+    bool KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) override;
+    bool PostKeyMessage(WindowHandle window, std::uint32_t message, std::uint32_t wParam,
+                        std::uint32_t lParam) override;
+    WindowHandle FocusOf(WindowHandle window) override;
+    std::uint16_t LayoutScanCode(WindowHandle window, std::uint8_t code) override;
+    std::string KeyCharacter(std::uint8_t code) override;
+    KeyboardRepeat KeyboardRepeatSettings() override;
+    void WatchUserInput(bool on) override;
+    bool UserHoldsKey(std::uint8_t code) override;
+    bool OwnKeyPress(std::uint8_t code) override;
+    std::vector<PointerMove> TakePointerMoves() override { return watch_.Take(); }
 
 private:
     MouseHook& mouse_;
     WindowIntegrity integrity_;
+    UserInputWatch watch_;
+    std::array<std::uint32_t, 256> ownPressAt_{}; // the tick of this program's latest press of each key
 };

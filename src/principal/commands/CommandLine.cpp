@@ -38,7 +38,7 @@ ParsedCommandLine Refused(std::string error) {
 
 } // namespace
 
-std::optional<RunKind> RunKindOf(RequestedRun run) {
+RunKind RunKindOf(RequestedRun run) {
     switch (run) {
     case RequestedRun::Left:
         return RunKind::Left;
@@ -47,9 +47,9 @@ std::optional<RunKind> RunKindOf(RequestedRun run) {
     case RequestedRun::Middle:
         return RunKind::Middle;
     case RequestedRun::Key:
-        break;
+        return RunKind::Key;
     }
-    return std::nullopt;
+    return RunKind::None;
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {

@@ -30,8 +30,8 @@ struct ParsedCommandLine {
 // The arguments after the program's own name.
 [[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The run that delivers a requested kind; none for "key", which no run delivers.
-[[nodiscard]] std::optional<RunKind> RunKindOf(RequestedRun run);
+// The run that delivers a requested kind.
+[[nodiscard]] RunKind RunKindOf(RequestedRun run);
 
 // What the process that was given the arguments ends with.
 namespace ExitCode {

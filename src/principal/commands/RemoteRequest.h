@@ -19,5 +19,4 @@ namespace RequestReply {
 constexpr std::intptr_t NotTaken = 0; // malformed, or for the other slot: nothing done
 constexpr std::intptr_t Done = 1;
 constexpr std::intptr_t UnknownProfile = 2; // nothing done
-constexpr std::intptr_t NoKeyRuns = 3;      // the profile applied, the run not started
 } // namespace RequestReply

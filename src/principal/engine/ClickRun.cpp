@@ -10,11 +10,15 @@ constexpr std::uint32_t OwedReleaseRetryMs = 50;
 
 ClickRun::ClickRun(TOptionControls& options, IDesktop& desktop, IRandomSource& random,
                    ITimerScheduler& timers, RunHost& host)
-    : Timer1(timers), Timer2(timers), HeldKeyTimer(timers), OwedReleaseTimer(timers), options_(options),
-      desktop_(desktop), random_(random), host_(host), FIntervalMode(options.RadioGroup1.ItemIndex()) {
+    : Timer1(timers), Timer2(timers), HeldKeyTimer(timers), KeyRepeatTimer(timers), StopTimer(timers),
+      MoveWatchTimer(timers), OwedReleaseTimer(timers), options_(options), desktop_(desktop), random_(random),
+      host_(host), FIntervalMode(options.RadioGroup1.ItemIndex()) {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     HeldKeyTimer.OnTimer = [this] { HeldKeyTimerTimer(); };
+    KeyRepeatTimer.OnTimer = [this] { KeyRepeatTimerTimer(); };
+    StopTimer.OnTimer = [this] { StopTimerTimer(); };
+    MoveWatchTimer.OnTimer = [this] { MoveWatchTimerTimer(); };
     OwedReleaseTimer.SetInterval(OwedReleaseRetryMs);
     OwedReleaseTimer.OnTimer = [this] { PayOwedReleases(); };
 }

@@ -8,11 +8,14 @@
 #include "platform/Random.h"
 #include "platform/Timer.h"
 #include "principal/engine/FieldNumber.h"
+#include "principal/engine/KeyChord.h"
+#include "principal/engine/KeyDeliveries.h"
 #include "principal/engine/ListPoints.h"
 #include "principal/engine/PointSequence.h"
 #include "principal/engine/RunHost.h"
 #include "principal/engine/RunKind.h"
 #include "principal/engine/SingleBox.h"
+#include "principal/engine/UserMoves.h"
 #include "settings/OptionControls.h"
 
 #include <cstdint>
@@ -50,6 +53,12 @@ public:
     TTimer Timer2;
     // Looks at the key of a run that lasts while its hotkey is held.
     TTimer HeldKeyTimer;
+    // Repeats the key a key run holds down.
+    TTimer KeyRepeatTimer;
+    // Ends a run once its seconds have passed.
+    TTimer StopTimer;
+    // Looks at the user's pointer moves of a run that ends when they move it.
+    TTimer MoveWatchTimer;
     // Tries again a release the system refused, until it goes through, run or no run.
     TTimer OwedReleaseTimer;
 
@@ -107,6 +116,27 @@ private:
     void ReadClickPoint();
     void FollowPointer();
     bool& HeldFlag(RunKind kind);
+
+    // --- What a key run's event delivers (KeyRun.cpp): the same seam for a key. A key run's event is
+    // DoKey, a holding key run's PressKey, and ReleaseKey lets go of a held key. ---
+    [[nodiscard]] Delivered DoKey();
+    [[nodiscard]] Delivered PressKey();
+    void ReleaseKey();
+    void KeyRepeatTimerTimer();
+    // Where a key run's event goes: system input, or in background mode messages to the locked window.
+    Aim TakeKeyTarget();
+    [[nodiscard]] KeyChord ChordToPress();
+    // False when the first stroke was refused: the target is shielded from this program.
+    bool SendKeyStrokes(const std::vector<KeyStroke>& strokes);
+
+    // --- Runs that end by themselves (RunEnds.cpp). ---
+    // Reads the two options before the run is shown as running: a field that is not a number starts none.
+    void ReadRunEnds();
+    void WatchRunEnds();
+    void StopTimerTimer();
+    void MoveWatchTimerTimer();
+    // The user's own moves since the last look have taken the pointer farther than the option allows.
+    [[nodiscard]] bool UserMovedAway();
 
     // --- The held hotkey (HeldKey.cpp). ---
     void LastWhileKeyHeld(TShortCut hotkey);
@@ -174,4 +204,13 @@ private:
     std::optional<LockedList> FListLock;
     // The list point the event under way clicks; none outside a run through the list.
     std::optional<ListTarget> FListTarget;
+
+    // The key a holding key run holds down, and the window its messages go to in background mode.
+    std::optional<KeyChord> FHeldChord;
+    WindowHandle FKeyWnd = WindowHandle::None;
+    KeyMessageWriter FKeyMessages;
+    // The run's two ends by themselves, as read at its start; 0: none.
+    std::int32_t FStopAfterSecs = 0;
+    std::int32_t FStopOnMovePx = 0;
+    UserMoves FUserMoves;
 };

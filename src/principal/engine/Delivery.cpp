@@ -116,6 +116,7 @@ ClickRun::Delivered ClickRun::PressButton() {
 
 // The target never keeps a press without its release: one the system refuses stays owed.
 void ClickRun::ReleaseButton() {
+    ReleaseKey();
     PayOwedReleases();
     for (const RunKind kind : {RunKind::Left, RunKind::Right, RunKind::Middle}) {
         bool& held = HeldFlag(kind);

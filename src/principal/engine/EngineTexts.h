@@ -16,10 +16,16 @@
         return Tr(Txt::StatusRight);
     case RunKind::Middle:
         return Tr(Txt::StatusMiddle);
+    case RunKind::Key:
     case RunKind::None:
         break;
     }
     return Tr(Txt::StatusOff);
+}
+
+// The status line while a key run goes on, with the key's name.
+[[nodiscard]] inline std::string KeyRunStatus(const std::string& keyName) {
+    return Tr(Txt::StatusKey, keyName);
 }
 
 // An advanced period too short for double or triple clicks, with the least one.

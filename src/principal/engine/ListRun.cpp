@@ -5,7 +5,8 @@
 #include "principal/engine/ClientPoint.h"
 
 bool ClickRun::ClicksList() const {
-    return options_.ckbSequencia.Checked() && options_.RadioGroup1.ItemIndex() != IntervalMode::Hold;
+    return options_.ckbSequencia.Checked() && options_.RadioGroup1.ItemIndex() != IntervalMode::Hold &&
+           FActiveButton != RunKind::Key;
 }
 
 bool ClickRun::ListMissing() const {

@@ -3,6 +3,7 @@
 #include "principal/engine/EngineTexts.h"
 #include "principal/engine/RandomInterval.h"
 #include "settings/Periods.h"
+#include "settings/PressKey.h"
 
 void ClickRun::RadioGroup1Click() {
     FIntervalMode = options_.RadioGroup1.ItemIndex();
@@ -26,6 +27,10 @@ void ClickRun::SetClickMode(RunKind kind) {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     HeldKeyTimer.SetEnabled(false);
+    StopTimer.SetEnabled(false);
+    MoveWatchTimer.SetEnabled(false);
+    // A held key is let go of at any start or stop: nothing else would release it.
+    ReleaseKey();
     FHeldKey = 0;
     FActiveButton = RunKind::None;
     FClickCount = 0;
@@ -43,6 +48,7 @@ void ClickRun::SetClickMode(RunKind kind) {
             host_.ShowFromTray();
         host_.ShowStatus(RunKind::None);
         ReleaseButton();
+        desktop_.WatchUserInput(false);
         RadioGroup1Click();
         FLockedWnd = WindowHandle::None;
         FTargetWnd = WindowHandle::None;
@@ -72,7 +78,11 @@ void ClickRun::SetClickMode(RunKind kind) {
             return;
         }
     }
-    if (ListMissing()) {
+    if (kind == RunKind::Key && PressKeyOf(options_) == 0) {
+        ShowRunMessage(Tr(Txt::NoPressKey));
+        return;
+    }
+    if (kind != RunKind::Key && ListMissing()) {
         ShowRunMessage(Tr(Txt::EmptyPointList));
         return;
     }
@@ -80,13 +90,16 @@ void ClickRun::SetClickMode(RunKind kind) {
     // Before the run is shown as running: a variation that is not a number starts no run.
     TakeVariations();
     VaryClickTimer(mode == IntervalMode::Hold ? 0 : Timer1.Interval());
+    ReadRunEnds();
 
     FActiveButton = kind;
+    FKeyMessages = {};
     host_.ShowStatus(kind);
     if (!host_.Shown() || options_.ckbEsconder.Checked())
         host_.SetTrayIconMode(kind);
     // The first event comes one base period from now; an advanced run switches to its own period there.
     Timer1.SetEnabled(true);
+    WatchRunEnds();
 }
 
 // Each event of a clicking run comes off its place on the schedule by a fresh draw within the option's
@@ -107,8 +120,9 @@ void ClickRun::Timer1Timer() {
 
 // One event of the run: what it delivers, and whether the run ends there.
 ClickRun::RunEnd ClickRun::TakeEvent() {
-    // A key let go since the last look ends the run before anything more is pressed.
-    if (HeldKeyReleased())
+    // A key let go, or the pointer moved away, since the last look ends the run before anything more is
+    // pressed.
+    if (HeldKeyReleased() || UserMovedAway())
         return RunEnd::KeyReleased;
     // A release the system refused goes before anything more is pressed.
     if (OwesRelease()) {
@@ -133,7 +147,8 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
             return RunEnd::None;
     }
 
-    switch (ResolveTarget()) {
+    const bool key = FActiveButton == RunKind::Key;
+    switch (key ? TakeKeyTarget() : ResolveTarget()) {
     case Aim::WindowGone:
         return RunEnd::WindowClosed;
     case Aim::Withheld:
@@ -155,14 +170,14 @@ ClickRun::RunEnd ClickRun::TakeEvent() {
         if (options_.ckbReativaClique.Checked())
             Timer2.SetEnabled(true);
         Timer1.SetEnabled(false);
-        delivered = PressButton();
+        delivered = key ? PressKey() : PressButton();
         if (delivered == Delivered::Refused || delivered == Delivered::Withheld) {
             // Pressed at the next event instead, as if no press had been due.
             Timer2.SetEnabled(false);
             Timer1.SetEnabled(true);
         }
     } else {
-        delivered = DoClick();
+        delivered = key ? DoKey() : DoClick();
     }
     if (delivered == Delivered::Refused)
         WithholdClick();

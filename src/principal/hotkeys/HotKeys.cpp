@@ -102,12 +102,17 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
     if (Platform().hotkeys.Repeated(FHotKeyWnd, static_cast<int>(id)))
         return;
     const int hotkeyId = HotKeyIdOf(id);
-    if (hotkeyId > kFirstProfileHotKeyId)
-        return ApplyProfileNumbered(hotkeyId - kFirstProfileHotKeyId);
+    const int profile = hotkeyId > kFirstProfileHotKeyId ? hotkeyId - kFirstProfileHotKeyId : 0;
     const auto option = std::ranges::find(kHotKeyOptions, hotkeyId, &HotKeyOption::id);
-    if (option == std::end(kHotKeyOptions))
+    if (!profile && option == std::end(kHotKeyOptions))
         return;
-    const TShortCut hotkey = (this->*option->field).HotKey();
+    const TShortCut hotkey = profile ? ProfileHotKey(platform_.registry, FSecondInstance, profile)
+                                     : (this->*option->field).HotKey();
+    // A key run's own press of the key is no user's hotkey.
+    if (Platform().desktop.OwnKeyPress(static_cast<std::uint8_t>(RegisteredKeyCode(hotkey))))
+        return;
+    if (profile)
+        return ApplyProfileNumbered(profile);
     switch (option->action) {
     case HotKeyAction::StartLeft:
         return run_.Start(RunKind::Left, hotkey);
@@ -117,5 +122,7 @@ void TfrmPrincipal::WMHotKey(std::uint32_t id) {
         return run_.Stop();
     case HotKeyAction::StartMiddle:
         return run_.Start(RunKind::Middle, hotkey);
+    case HotKeyAction::StartKey:
+        return run_.Start(RunKind::Key, hotkey);
     }
 }

@@ -1,6 +1,6 @@
 // A click target for the end-to-end tests: one window, with child windows when asked, that appends every
-// mouse-button message they receive to a log file, with the time it arrived. See TargetOptions.h for the
-// command line.
+// mouse-button and key message they receive to a log file, with the time it arrived. See TargetOptions.h for
+// the command line.
 #include "ButtonLog.h"
 #include "TargetOptions.h"
 
@@ -87,6 +87,42 @@ void LogButton(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, i
         PostMessageW(state.window, kExitMessage, 0, 0);
 }
 
+const char* KeyMessageName(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+        return "WM_KEYDOWN";
+    case WM_KEYUP:
+        return "WM_KEYUP";
+    case WM_SYSKEYDOWN:
+        return "WM_SYSKEYDOWN";
+    case WM_SYSKEYUP:
+        return "WM_SYSKEYUP";
+    case WM_CHAR:
+        return "WM_CHAR";
+    case WM_SYSCHAR:
+        return "WM_SYSCHAR";
+    default:
+        return nullptr;
+    }
+}
+
+// Logs a key message with what its lParam says: the scan code, the extended bit, the repeat count, the
+// Alt context, the previous state and the transition.
+void LogKey(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, int child) {
+    const char* name = KeyMessageName(message);
+    if (name == nullptr)
+        return;
+    const auto bits = static_cast<unsigned long>(lParam & 0xFFFFFFFF);
+    char line[200];
+    std::snprintf(
+        line, sizeof line,
+        "%s %s=0x%02llx scan=0x%02lx ext=%lu repeat=%lu alt=%lu prev=%lu up=%lu lparam=0x%08lx child=%d",
+        name, message == WM_CHAR || message == WM_SYSCHAR ? "char" : "vk",
+        static_cast<unsigned long long>(wParam), (bits >> 16) & 0xFF, (bits >> 24) & 1, bits & 0xFFFF,
+        (bits >> 29) & 1, (bits >> 30) & 1, (bits >> 31) & 1, bits, child);
+    state.log.Event(line);
+}
+
 void MoveBy(TargetState& state) {
     RECT r;
     GetWindowRect(state.window, &r);
@@ -119,8 +155,10 @@ LRESULT CALLBACK ChildWndProc(HWND child, UINT message, WPARAM wParam, LPARAM lP
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(child, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    if (auto* state = reinterpret_cast<TargetState*>(GetWindowLongPtrW(child, GWLP_USERDATA)))
+    if (auto* state = reinterpret_cast<TargetState*>(GetWindowLongPtrW(child, GWLP_USERDATA))) {
         LogButton(*state, message, wParam, lParam, GetDlgCtrlID(child));
+        LogKey(*state, message, wParam, lParam, GetDlgCtrlID(child));
+    }
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(child, &paint);
@@ -153,6 +191,7 @@ LRESULT CALLBACK TargetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return DefWindowProcW(window, message, wParam, lParam);
 
     LogButton(*state, message, wParam, lParam, 0);
+    LogKey(*state, message, wParam, lParam, 0);
     switch (message) {
     case kMoveMessage:
         MoveBy(*state);
