@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line acts on the running copy and starts nothing else: "/profile pesca" applies the profile
 # "Pesca" (its TypeInterval and ActiveProfile stored, and F8 then clicks at its 100 ms), "/start left"
-# makes the copy click and "/stop" stops it, "/toggle left" twice starts and stops a run, "/bogus" ends
-# with status 1 and changes nothing. With no copy running, "/start left" starts one that clicks.
+# makes the copy click and "/stop" stops it, "/toggle left" twice starts and stops a run, "/profile lento
+# /start key" presses that profile's key, "/bogus" ends with status 1 and changes nothing. With no copy running, "/start left" starts one that clicks.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -20,6 +20,7 @@ seed_profile() {
 }
 seed_profile 1 Pesca 3 100
 seed_profile 2 Lento 0 0
+e2e_reg_add "$PROFILES\\2" PressKey REG_DWORD 0x41 # A
 
 # tapwick_command ARG...: runs Tapwick with the arguments and sets STATUS to its exit status; a command
 # that has not ended within 60 s (a message box waiting) fails the scenario.
@@ -66,6 +67,14 @@ tapwick_command --toggle left
 e2e_wait 4 status_is "$STATUS_LEFT" || fail "the first /toggle left did not start a left run (status $STATUS)"
 tapwick_command /toggle LEFT
 e2e_wait 4 status_is "$STATUS_IDLE" || fail "the second /toggle left did not stop the run (status $STATUS)"
+
+# A profile holds the key to press: "Lento"'s A.
+tapwick_command /profile lento /start key
+[ "$STATUS" -eq 0 ] || fail "/profile lento /start key ended with status $STATUS: $(cat "$E2E_DIR/command.out")"
+e2e_wait 6 log_at_least "$log" 'WM_KEYUP vk=0x41' 2 ||
+    fail "/start key after /profile lento: $(log_count "$log" 'WM_KEYUP vk=0x41') releases of A in 6 s"
+tapwick_command /stop
+e2e_wait 4 status_is "$STATUS_IDLE" || fail "/stop did not stop the key run"
 
 values=$(e2e_reg_values "$OPTIONS_KEY")
 tapwick_command /bogus
