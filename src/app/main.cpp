@@ -1,5 +1,6 @@
 // The program's entry: the platform objects, the application object and the main window, then the
 // message loop until the program ends.
+#include "app/CommandLineClient.h"
 #include "platform/Platform.h"
 #include "platform/win32/MouseHook.h"
 #include "platform/win32/SystemLibrary.h"
@@ -16,8 +17,16 @@
 
 #include <windows.h>
 
+#include <optional>
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     RestrictDllSearchToSystemFolder();
+    // Arguments make this process a messenger to the running copy; it ends once that has answered.
+    {
+        Win32Registry registry;
+        if (const std::optional<int> exitCode = ActOnCommandLine(registry))
+            return *exitCode;
+    }
     // The instance slot is given up last, once the main window and its hotkeys are gone.
     Win32SessionClaims claims;
     // The timers outlive the application object, which may still own the main window's timers.

@@ -89,7 +89,7 @@ bool TfrmConfiguracoes::IntervalAccepted() {
 }
 
 void TfrmConfiguracoes::bbtConfirmaClick() {
-    if (!IntervalAccepted() || !HotKeysFreeOfOtherCopy())
+    if (!IntervalAccepted() || !HotKeysFreeOfOtherCopy() || !HotKeysFreeOfProfiles())
         return;
     std::exception_ptr entryFailure;
     try {
@@ -110,6 +110,7 @@ void TfrmConfiguracoes::bbtCancelaClick() {
 
 void TfrmConfiguracoes::bbtMaisOpcoesClick() {
     TfrmMaisOpcoes more(*this, Dialogs());
+    more.OpenProfiles = OpenProfiles;
     more.FormCreate();
     Dialogs().ShowModal(more, *this);
 }

@@ -7,6 +7,7 @@
 #include "settings/OptionControls.h"
 
 #include <exception>
+#include <functional>
 
 class TfrmConfiguracoes : public TForm, public TOptionControls {
 public:
@@ -33,12 +34,17 @@ public:
     // The advanced-interval fields and their labels.
     void EnableAdvancedInterval(bool enabled);
 
+    // Opens "Perfis" over `owner`, on the options the dialogs show; set by the main window.
+    std::function<void(TOptionControls& shown, TForm& owner)> OpenProfiles;
+
 private:
     void WireHotKeyFields();
     // False (after telling the user and moving the focus) when the delay fields in use hold no period.
     bool IntervalAccepted();
     // False (after telling the user and moving the focus) when a hotkey is one the other copy holds.
     bool HotKeysFreeOfOtherCopy();
+    // False (after telling the user and moving the focus) when a hotkey is one of this copy's profiles'.
+    bool HotKeysFreeOfProfiles();
     void CloseDialog();
     // The plain message box with the error's own text.
     void ShowMessageOf(const std::exception_ptr& failure);

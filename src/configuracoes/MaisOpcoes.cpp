@@ -4,6 +4,7 @@
 #include "configuracoes/NumberFields.h"
 #include "platform/Convert.h"
 #include "settings/OptionRows.h"
+#include "settings/ProfileValues.h"
 #include "settings/Texts.h"
 
 #include <variant>
@@ -47,6 +48,7 @@ TfrmMaisOpcoes::TfrmMaisOpcoes(TOptionControls& settings, IDialogs& dialogs)
     }
     bbtOK.OnClick = [this] { bbtOKClick(); };
     bbtCancelar.OnClick = [this] { bbtCancelarClick(); };
+    bbtPerfis.OnClick = [this] { bbtPerfisClick(); };
     WirePointList();
     ShowSelectedPoint();
 }
@@ -72,6 +74,18 @@ void TfrmMaisOpcoes::bbtOKClick() {
 
 void TfrmMaisOpcoes::bbtCancelarClick() {
     CloseDialog();
+}
+
+void TfrmMaisOpcoes::bbtPerfisClick() {
+    if (!OpenProfiles)
+        return;
+    TOptionControls shown;
+    for (const OptionRow& row : kOptionRows)
+        CopyOption(row, settings_, shown);
+    CopyMaisOpcoes(*this, shown);
+    OpenProfiles(shown, *this);
+    CopyProfileOptions(shown, *this);
+    CopyProfileOptions(shown, settings_);
 }
 
 void TfrmMaisOpcoes::CloseDialog() {

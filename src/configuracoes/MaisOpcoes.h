@@ -7,6 +7,7 @@
 #include "settings/OptionControls.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct NumberRule;
@@ -38,6 +39,12 @@ public:
     void bbtRemoverClick();
     void bbtSubirClick();
     void bbtDescerClick();
+
+    // "Perfis..." opens "Perfis" through this, on the options both dialogs show; a profile applied there
+    // becomes theirs.
+    TButton bbtPerfis;
+    std::function<void(TOptionControls& shown, TForm& owner)> OpenProfiles;
+    void bbtPerfisClick();
 
 private:
     void CloseDialog();

@@ -104,5 +104,7 @@ FormLayout TfrmMaisOpcoes::Layout() {
     add.Add(ControlKind::BitButton, "bbtCancelar", "GroupBox3", {104, 24, 75, 25}, Tr(Txt::CancelarButton),
             &bbtCancelar)
         .Cancel = true;
+    add.Add(ControlKind::BitButton, "bbtPerfis", "GroupBox3", {296, 24, 89, 25}, Tr(Txt::ProfilesButton),
+            &bbtPerfis);
     return layout;
 }

@@ -52,6 +52,22 @@ void TRadioGroup::SetItemIndex(int index) {
         OnClick();
 }
 
+void TListBox::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    Changed();
+}
+
+void TListBox::SetItemIndex(int index) {
+    index = std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
+    if (itemIndex_ == index)
+        return;
+    itemIndex_ = index;
+    Changed();
+    if (OnClick)
+        OnClick();
+}
+
 void TEdit::SetText(const std::string& text) {
     if (text_ == text)
         return;

@@ -85,6 +85,22 @@ private:
     int itemIndex_ = -1;
 };
 
+// A list of texts, at most one of them selected.
+class TListBox : public TControl {
+public:
+    const std::vector<std::string>& Items() const { return items_; }
+    // New items, none selected. Raises nothing.
+    void SetItems(std::vector<std::string> items);
+    int ItemIndex() const { return itemIndex_; }
+    // Clamps to -1 (none) .. the last item; raises OnClick once, on a real change.
+    void SetItemIndex(int index);
+    TNotifyEvent OnClick;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
 class TEdit : public TControl {
 public:
     const std::string& Text() const { return text_; }

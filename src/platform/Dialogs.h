@@ -21,6 +21,15 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The default error report: the application title, an error icon, one OK.
     virtual void ShowError(const std::string& text) = 0;
+    // A question with the system's "Yes" and "No", captioned as a message; true for "Yes".
+    virtual bool Ask(const std::string& text) = 0;
+    // The system's dialog to pick a file to read, or (save) a name to write, over `owner`: files of the
+    // kind named, whose names end in "." and the extension, the suggested name filled in. The path in
+    // UTF-8; nothing when the user cancels.
+    [[nodiscard]] virtual std::optional<std::string> ChooseFile(TForm& owner, bool save,
+                                                                const std::string& kindName,
+                                                                const std::string& extension,
+                                                                const std::string& suggestedName) = 0;
     // Builds the form's window, runs it modally and returns when it has closed.
     virtual void ShowModal(TForm& form) = 0;
     // The same over another modal form, whose window owns the form's and is disabled meanwhile.

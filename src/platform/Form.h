@@ -46,6 +46,7 @@ enum class ControlKind {
     HotKey,
     BitButton,
     PointList,
+    ListBox,
     KeyField
 };
 enum class TAlign { None, Top, Bottom, Client };
@@ -147,6 +148,11 @@ public:
     virtual bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
         (void)message, (void)wParam, (void)lParam;
         return false;
+    }
+    // A WM_COPYDATA message's tag and bytes; the result goes back to the sender (0: not taken).
+    virtual std::intptr_t CopyData(std::uintptr_t tag, const std::string& bytes) {
+        (void)tag, (void)bytes;
+        return 0;
     }
 
     void AttachWindow(IFormWindow* window) { window_ = window; }

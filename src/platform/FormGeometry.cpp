@@ -193,8 +193,8 @@ std::vector<std::string> AccessibleNames(const FormLayout& layout) {
         const ControlDesc& c = layout.Controls[i];
         if (c.Kind == ControlKind::GroupBox || c.Kind == ControlKind::Panel)
             continue;
-        const bool field =
-            c.Kind == ControlKind::Edit || c.Kind == ControlKind::HotKey || c.Kind == ControlKind::PointList;
+        const bool field = c.Kind == ControlKind::Edit || c.Kind == ControlKind::HotKey ||
+                           c.Kind == ControlKind::PointList || c.Kind == ControlKind::ListBox;
         if (!c.AccessibleName.empty())
             names[i] = c.AccessibleName;
         else if (field && before && before->Kind == ControlKind::Label)

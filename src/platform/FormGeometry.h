@@ -38,6 +38,6 @@ void MakeRoom(const FormLayout& layout, std::vector<TRect>& rects, const std::ve
 std::vector<std::size_t> TabSequence(const FormLayout& layout);
 
 // What a screen reader calls each of layout.Controls (same order): its AccessibleName when it has one, else
-// for a field (an edit, a hotkey field, a list) the caption of the label made just before it; empty for
-// a field with neither and for the other controls, which their own words name.
+// for a field (an edit, a hotkey field, a list of points or of names) the caption of the label made just
+// before it; empty for a field with neither and for the other controls, which their own words name.
 std::vector<std::string> AccessibleNames(const FormLayout& layout);

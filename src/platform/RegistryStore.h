@@ -65,4 +65,6 @@ public:
     // A REG_SZ written through the wide functions: text in UTF-8, kept whole whatever the code page.
     virtual bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) = 0;
     virtual bool DeleteValue(RegKey key, const std::string& name) = 0;
+    // Deletes a key that has no subkeys, with its values. False when it is missing or refused.
+    virtual bool DeleteKey(RegRoot root, const std::string& path) = 0;
 };

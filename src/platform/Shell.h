@@ -32,6 +32,14 @@ constexpr std::uint32_t Tip = 4;
 
 enum class NotifyOp { Add = 0, Modify = 1, Delete = 2 };
 
+// A submenu that leads a popup menu: its caption, its items and the one checked (-1: none). Without
+// items there is none.
+struct PopupSubmenu {
+    std::string caption;
+    std::vector<std::string> items;
+    int checked = -1;
+};
+
 class IShell {
 public:
     virtual ~IShell() = default;
@@ -41,6 +49,8 @@ public:
     // Shown on the taskbar button and by every window without an icon of its own.
     virtual void SetApplicationIcon(IconHandle icon) = 0;
     virtual bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) = 0;
-    // Shows a popup menu at a screen point and returns the chosen item, -1 when none.
-    virtual int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) = 0;
+    // Shows a popup menu at a screen point and returns the chosen item, -1 when none; the submenu's items
+    // are numbered after the menu's own.
+    virtual int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                          const PopupSubmenu& submenu = {}) = 0;
 };

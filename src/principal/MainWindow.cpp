@@ -1,5 +1,6 @@
 // The main window's messages and system commands, its three buttons and its destruction.
 #include "configuracoes/Configuracoes.h"
+#include "configuracoes/Perfis.h"
 #include "principal/Principal.h"
 #include "settings/Texts.h"
 
@@ -44,6 +45,12 @@ void TfrmPrincipal::bbtConfiguracoesClick() {
     SetupHotKeys(false, false);
     {
         TfrmConfiguracoes dialog(*this, platform_, FSecondInstance);
+        dialog.OpenProfiles = [this](TOptionControls& shown, TForm& owner) {
+            TfrmPerfis profiles(shown, platform_, FSecondInstance,
+                                [this](const ProfileEntry& profile) { ApplyProfile(profile); });
+            profiles.FormCreate();
+            platform_.dialogs.ShowModal(profiles, owner);
+        };
         dialog.FormCreate();
         platform_.dialogs.ShowModal(dialog);
     }

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+struct ProfileEntry;
 
 class TfrmPrincipal : public TForm, public TOptionControls, private RunHost {
 public:
@@ -26,6 +29,11 @@ public:
     void WMHotKey(std::uint32_t id);
     // The shell came back (its "TaskbarCreated" broadcast): put the tray icon back if it was there.
     void TaskbarCreated();
+    // A command line's request (principal/commands/RemoteRequest.h), checked strictly.
+    std::intptr_t CopyData(std::uintptr_t tag, const std::string& bytes) override;
+
+    // Stops a run under way, then makes the profile's options the running ones and the slot's stored ones.
+    void ApplyProfile(const ProfileEntry& profile);
 
     // Visible controls.
     TLabel Label5, Label1, Label2, Label3;
@@ -67,12 +75,15 @@ private:
 
     // Hotkeys and start-up.
     void SetupHotKeys(bool doRegister, bool shift);
+    void ApplyProfileNumbered(int number);
     bool LoadOptions();
 
     TPlatform& platform_;
 
     bool FSecondInstance = false;
     WindowHandle FHotKeyWnd = WindowHandle::None;
+    // The identifiers the profiles' hotkeys were registered under, to be given back.
+    std::vector<int> FProfileHotKeyIds;
     TNotifyIconData FTrayData;
     // The icon should be in the notification area; the shell can lose it (a restart) while this holds.
     bool FTrayIconWanted = false;

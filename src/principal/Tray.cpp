@@ -1,5 +1,7 @@
 // The main window's notification-area icon: hiding into it, the run icons and its menu.
 #include "principal/Principal.h"
+#include "settings/ProfileName.h"
+#include "settings/ProfileStore.h"
 #include "settings/Texts.h"
 
 #include <cstring>
@@ -10,7 +12,22 @@ namespace {
 constexpr char TrayTip[] = "Tapwick by *VOSK*";
 static_assert(sizeof(TrayTip) <= sizeof(TNotifyIconData::szTip));
 
-enum TrayMenuItem { Restaurar = 0, Fechar = 1 };
+enum TrayMenuItem { Restaurar = 0, Fechar = 1, TrayMenuItems };
+
+// "Perfis", with the copy's active profile checked; none without profiles.
+PopupSubmenu ProfilesSubmenu(const std::vector<ProfileEntry>& profiles,
+                             const std::optional<std::string>& active) {
+    PopupSubmenu submenu;
+    if (profiles.empty())
+        return submenu;
+    submenu.caption = Tr(Txt::TrayProfiles);
+    for (const ProfileEntry& profile : profiles) {
+        if (active && SameProfileName(profile.name, *active))
+            submenu.checked = static_cast<int>(submenu.items.size());
+        submenu.items.push_back(profile.name);
+    }
+    return submenu;
+}
 } // namespace
 
 void TfrmPrincipal::MinimizeToTray() {
@@ -73,12 +90,16 @@ void TfrmPrincipal::WMTrayIcon(std::uint32_t mouseMessage) {
     case Msg::RButtonDown: {
         TPoint at;
         platform_.desktop.GetCursorPos(at); // unreadable: the menu opens at (0, 0)
-        const int chosen =
-            platform_.shell.PopupMenu(Window().Handle(), at, {Tr(Txt::TrayRestore), Tr(Txt::TrayClose)});
+        const std::vector<ProfileEntry> profiles = ListProfiles(platform_.registry);
+        const int chosen = platform_.shell.PopupMenu(
+            Window().Handle(), at, {Tr(Txt::TrayRestore), Tr(Txt::TrayClose)},
+            ProfilesSubmenu(profiles, ActiveProfile(platform_.registry, FSecondInstance)));
         if (chosen == Restaurar)
             Restaurar1Click();
         else if (chosen == Fechar)
             Fechar1Click();
+        else if (chosen >= TrayMenuItems && chosen - TrayMenuItems < static_cast<int>(profiles.size()))
+            ApplyProfile(profiles[static_cast<std::size_t>(chosen - TrayMenuItems)]);
         break;
     }
     case Msg::LButtonDblClk: // as "Restaurar": the window comes to the front with the focus

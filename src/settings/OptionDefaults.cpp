@@ -15,7 +15,5 @@ TOptionControls::TOptionControls()
         ApplyDefault(row, *this);
     // The system's hotkey field names keys, never mouse buttons.
     for (const HotKeyOption& option : kHotKeyOptions)
-        (this->*option.field).OwnName = [](TShortCut value) {
-            return IsMouseButton(value) ? ShortCutText(value) : std::string();
-        };
+        (this->*option.field).OwnName = OwnFieldName;
 }

@@ -56,6 +56,8 @@ struct OptionRow {
     // without a word: another version may have written it.
     std::span<const char* const> itemTexts = {};
     EditedIn editedIn = EditedIn::Configuracoes;
+    // How runs click, rather than what belongs to the copy or the machine: a profile holds it.
+    bool inProfile = false;
 };
 
 constexpr OptionRow CheckBoxRow(TCheckBox TOptionControls::*box, StoredAs stored) {
@@ -91,6 +93,10 @@ constexpr OptionRow InRange(OptionRow row, StoredRange range) {
     row.range = range;
     return row;
 }
+constexpr OptionRow InProfile(OptionRow row) {
+    row.inProfile = true;
+    return row;
+}
 constexpr OptionRow InMaisOpcoes(OptionRow row) {
     row.editedIn = EditedIn::MaisOpcoes;
     return row;
@@ -106,48 +112,51 @@ inline constexpr OptionRow kOptionRows[] = {
     CheckBoxRow(&TOptionControls::ckbEsconder, {"MinOnRun", 1, 1}),
     CheckBoxRow(&TOptionControls::ckbExibir, {"ShowOnStop", 2, 2}),
     CheckBoxRow(&TOptionControls::ckbIniciaWindows, {}), // the start-with-Windows entry
-    CheckBoxRow(&TOptionControls::ckbBackgroundWindow, {"BackgroundWindow", 3, 4}),
-    ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal),
-    CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6}),
-    CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3}),
-    NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {720, Txt::MaxHours, "720", 3}),
-    NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8}, {59, Txt::MaxMinutes, "59", 2}),
-    NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
-                  {59, Txt::MaxSeconds, "59", 2}),
-    NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
-                  {999, Txt::MaxMilliseconds, "999", 4}),
+    InProfile(CheckBoxRow(&TOptionControls::ckbBackgroundWindow, {"BackgroundWindow", 3, 4})),
+    InProfile(ChoiceRow(&TOptionControls::RadioGroup1, {"TypeInterval", 5, 5}, IntervalMode::Normal)),
+    InProfile(CheckBoxRow(&TOptionControls::ckbReativaClique, {"ReActiveClick", 6, 6})),
+    InProfile(CheckBoxRow(&TOptionControls::ckbFixaPonteiro, {"HoldPointer", 4, 3})),
+    InProfile(
+        NumberTextRow(&TOptionControls::edtDelayHoras, {"DelayHours", 7, 7}, {720, Txt::MaxHours, "720", 3})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelayMinutos, {"DelayMins", 8, 8},
+                            {59, Txt::MaxMinutes, "59", 2})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelaySegundos, {"DelayMiliSecs", 10, 10},
+                            {59, Txt::MaxSeconds, "59", 2})),
+    InProfile(NumberTextRow(&TOptionControls::edtDelayMiliSegundos, {"DelaySecs", 9, 9},
+                            {999, Txt::MaxMilliseconds, "999", 4})),
     // Too many clicks means no limit rather than the largest one.
-    NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
-                  {1000000, Txt::MaxClickLimit, "0", 0}),
+    InProfile(NumberTextRow(&TOptionControls::edtLimiteCliques, {"ClickLimit", 11, 11},
+                            {1000000, Txt::MaxClickLimit, "0", 0})),
     HotKeyRow(&TOptionControls::hokLeft, {"HKLeft", 12, 12}, 119),     // F8
     HotKeyRow(&TOptionControls::hokRight, {"HKRight", 13, 13}, 120),   // F9
     HotKeyRow(&TOptionControls::hokCancel, {"HKCancel", 14, 14}, 121), // F10
     InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokMiddle, {"HKMiddle", 15, 15, true}, 0), {0, 0xFFFF})),
     // Stored as the number of clicks, 1 to 3.
-    InMaisOpcoes(InRange(ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0),
-                         {1, 3, 1})),
-    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
-                           {9999, Txt::MaxIntervalVariation, "9999", 4})),
-    InMaisOpcoes(NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
-                           {500, Txt::MaxPositionVariation, "500", 3})),
-    InMaisOpcoes(InRange(
-        CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1})),
-    InMaisOpcoes(
-        InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1})),
-    InMaisOpcoes(
-        InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1})),
-    InMaisOpcoes(InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1})),
-    InMaisOpcoes(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true})),
+    InMaisOpcoes(InProfile(InRange(
+        ChoiceRow(&TOptionControls::rgCliquesPorVez, {"ClicksPerEvent", 16, 16, true}, 0), {1, 3, 1}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtVariarIntervalo, {"RandomIntervalMs", 17, 17, true},
+                                     {9999, Txt::MaxIntervalVariation, "9999", 4}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtVariarPosicao, {"RandomRadiusPx", 18, 18, true},
+                                     {500, Txt::MaxPositionVariation, "500", 3}))),
+    InMaisOpcoes(InProfile(InRange(
+        CheckBoxRow(&TOptionControls::ckbSoEnquantoPressionada, {"HoldHotKey", 19, 19, true}), {0, 1}))),
+    InMaisOpcoes(InProfile(
+        InRange(CheckBoxRow(&TOptionControls::ckbSequencia, {"PointSequence", 20, 20, true}), {0, 1}))),
+    InMaisOpcoes(InProfile(
+        InRange(CheckBoxRow(&TOptionControls::ckbPontosNaJanela, {"PointsInWindow", 21, 21, true}), {0, 1}))),
+    InMaisOpcoes(InProfile(
+        InRange(CheckBoxRow(&TOptionControls::ckbPararNoFim, {"PointsOnce", 22, 22, true}), {0, 1}))),
+    InMaisOpcoes(InProfile(PointListRow(&TOptionControls::lvPontos, {"Points", 23, 23, true}))),
     InMaisOpcoes(TextChoiceRow(&TOptionControls::rgIdioma, {"Language", 24, 24, true}, kLanguageCodes)),
     InMaisOpcoes(InRange(
         CheckBoxRow(&TOptionControls::ckbAtalhosComModificadores, {"HotKeyAnyModifiers", 25, 25, true}),
         {0, 1})),
     InMaisOpcoes(InRange(HotKeyRow(&TOptionControls::hokKey, {"HKKey", 26, 26, true}, 0), {0, 0xFFFF})),
-    InMaisOpcoes(KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 27, 27, true})),
-    InMaisOpcoes(NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 28, 28, true},
-                           {86400, Txt::MaxStopAfter, "86400", 5})),
-    InMaisOpcoes(NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 29, 29, true},
-                           {1000, Txt::MaxStopOnMove, "1000", 4})),
+    InMaisOpcoes(InProfile(KeyWordRow(&TOptionControls::edtTecla, {"PressKey", 27, 27, true}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtPararDepois, {"StopAfterSecs", 28, 28, true},
+                                     {86400, Txt::MaxStopAfter, "86400", 5}))),
+    InMaisOpcoes(InProfile(NumberRow(&TOptionControls::edtPararMovimento, {"StopOnMovePx", 29, 29, true},
+                                     {1000, Txt::MaxStopOnMove, "1000", 4}))),
 };
 
 namespace option_rows_detail {

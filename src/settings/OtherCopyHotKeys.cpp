@@ -3,6 +3,7 @@
 #include "settings/HotKeyOptions.h"
 #include "settings/OptionRows.h"
 #include "settings/OptionsKey.h"
+#include "settings/ProfileKeys.h"
 #include "settings/Registry.h"
 #include "settings/SecondSlotShift.h"
 #include "settings/SlotNames.h"
@@ -42,17 +43,19 @@ std::vector<TShortCut> OtherCopyHotKeys(IRegistryStore& store, ISessionClaims& c
     }
     constexpr TShortCut kModifiers[] = {ShortCutBit::Shift, ShortCutBit::Ctrl, ShortCutBit::Alt};
     std::vector<TShortCut> held;
-    for (const HotKeyOption& option : kHotKeyOptions) {
-        TShortCut value = (options.*option.field).HotKey();
-        if (value == 0)
-            continue;
-        if (borrowed)
-            value = SecondSlotShortCut(value);
+    // Held with every modifier too, as it registers them.
+    const auto hold = [&](TShortCut value) {
         held.push_back(value);
-        // Held with every modifier too, as it registers them.
         if (options.ckbAtalhosComModificadores.Checked() && value <= 0xFF)
             for (const TShortCut modifier : kModifiers)
                 held.push_back(static_cast<TShortCut>(value | modifier));
-    }
+    };
+    for (const HotKeyOption& option : kHotKeyOptions)
+        if (const TShortCut value = (options.*option.field).HotKey())
+            hold(borrowed ? SecondSlotShortCut(value) : value);
+    // A copy on borrowed options has no profile hotkeys: they are kept under its own key.
+    if (!borrowed)
+        for (const ProfileHotKeyEntry& profile : ProfileHotKeys(store, other))
+            hold(profile.key);
     return held;
 }

@@ -143,3 +143,7 @@ void TRegistry::WriteStringWide(const std::string& name, const std::string& utf8
 bool TRegistry::DeleteValue(const std::string& name) {
     return HasOpenKey() && store_.DeleteValue(key_, name);
 }
+
+bool TRegistry::DeleteKey(const std::string& path) {
+    return store_.DeleteKey(root_, PathFromRoot(path));
+}

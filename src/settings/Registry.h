@@ -55,6 +55,8 @@ public:
     // REG_SZ through the wide registry functions: a UTF-8 text kept whole, whatever the code page.
     void WriteStringWide(const std::string& name, const std::string& utf8Text);
     bool DeleteValue(const std::string& name);
+    // Deletes a key without subkeys (the path as OpenKey takes it); false when missing or refused.
+    bool DeleteKey(const std::string& path);
 
 private:
     bool HasOpenKey() const { return key_ != RegKey::None; }

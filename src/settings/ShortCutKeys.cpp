@@ -158,6 +158,10 @@ std::string ShortCutText(TShortCut value) {
     return text + KeyName(static_cast<std::uint8_t>(value & 0xFF));
 }
 
+std::string OwnFieldName(TShortCut value) {
+    return IsMouseButton(value) ? ShortCutText(value) : std::string();
+}
+
 HotKeyVerdict JudgeHotKey(TShortCut value) {
     if (ModifierCount(value) > 1)
         return HotKeyVerdict::Refused;

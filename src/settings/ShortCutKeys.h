@@ -29,6 +29,10 @@ enum class KeyKind {
 // The whole shortcut as the user reads it: "Ctrl+K", "Pause", "Shift+Botão lateral 1"; 0 gives "".
 [[nodiscard]] std::string ShortCutText(TShortCut value);
 
+// The name a hotkey field draws itself, where the system's field names no key: a shortcut of a mouse
+// button; the empty text otherwise.
+[[nodiscard]] std::string OwnFieldName(TShortCut value);
+
 // What the rule of a hotkey field makes of a value.
 enum class HotKeyVerdict {
     Accepted,

@@ -291,4 +291,59 @@ inline constexpr UiText EmptyPointList =
           "The list of points is empty!\r\r"
           "Add points in \"More options\" or clear \"Click the points of the list in turn\".");
 
+// Profiles.
+inline constexpr UiText ProfilesButton = Texts("Perfis...", "Profiles...");
+inline constexpr UiText ProfilesCaption = Texts("Perfis", "Profiles");
+inline constexpr UiText ProfilesGroup = Texts("  Perfis  ", "  Profiles  ");
+inline constexpr UiText SaveAsButton = Texts("Salvar como...", "Save as...");
+inline constexpr UiText ApplyButton = Texts("Aplicar", "Apply");
+inline constexpr UiText RenameButton = Texts("Renomear...", "Rename...");
+inline constexpr UiText DeleteButton = Texts("Excluir", "Delete");
+inline constexpr UiText ExportButton = Texts("Exportar...", "Export...");
+inline constexpr UiText ImportButton = Texts("Importar...", "Import...");
+inline constexpr UiText ProfileHotKey = Texts("Atalho do perfil", "Profile hotkey");
+inline constexpr UiText CloseButton = Texts("Fechar", "Close");
+inline constexpr UiText TrayProfiles = Texts("Perfis", "Profiles");
+inline constexpr UiText ProfileNamePrompt = Texts("Nome do perfil:", "Profile name:");
+inline constexpr UiText ProfileFileKind = Texts("Perfis do Tapwick", "Tapwick profiles");
+inline constexpr UiText ProfileNameRule =
+    Texts("O nome de um perfil tem de 1 a 40 caracteres, sem caracteres de controle!",
+          "A profile name has 1 to 40 characters, with no control characters!");
+inline constexpr UiText ProfileLimit =
+    Texts("Já há 50 perfis: exclua um antes de salvar outro!",
+          "There are 50 profiles already: delete one before saving another!");
+inline constexpr UiText ProfileReplace =
+    Texts("Já existe um perfil \"%s\". Substituí-lo?", "A profile \"%s\" exists already. Replace it?");
+inline constexpr UiText ProfileNameTaken =
+    Texts("Já existe um perfil \"%s\"!", "A profile \"%s\" exists already!");
+inline constexpr UiText ProfileDeleteAsk = Texts("Excluir o perfil \"%s\"?", "Delete the profile \"%s\"?");
+inline constexpr UiText ProfileValuesReset =
+    Texts("O perfil \"%s\" tem valores inválidos, que ficaram com o padrão:",
+          "The profile \"%s\" holds values that are not valid, which took their defaults:");
+inline constexpr UiText ProfileFileRefused =
+    Texts("O arquivo não é um perfil do Tapwick!", "The file is not a Tapwick profile!");
+inline constexpr UiText ProfileFileValuesReset =
+    Texts("Valores inválidos ou desconhecidos no arquivo, que ficaram com o padrão:",
+          "Values of the file that are not valid or not known, which took their defaults:");
+inline constexpr UiText ProfileFileFailed =
+    Texts("Não foi possível ler ou gravar o arquivo %s!", "Could not read or write the file %s!");
+
+// The command line.
+inline constexpr UiText CommandLineUsage =
+    Texts("Uso: Tapwick.exe [/slot 2] [/profile NOME] [/start left|right|middle|key | /stop | /toggle "
+          "left|right|middle|key]",
+          "Usage: Tapwick.exe [/slot 2] [/profile NAME] [/start left|right|middle|key | /stop | /toggle "
+          "left|right|middle|key]");
+inline constexpr UiText CommandLineUnknown = Texts("Opção desconhecida: %s", "Unknown switch: %s");
+inline constexpr UiText CommandLineMissingValue = Texts("Falta o valor de %s", "%s needs a value");
+inline constexpr UiText CommandLineBadValue = Texts("Valor inválido: %s", "Not a valid value: %s");
+inline constexpr UiText CommandLineTwice = Texts("Opção repetida: %s", "Switch given twice: %s");
+inline constexpr UiText CommandLineOneAction =
+    Texts("Use só uma de /start, /stop e /toggle", "Use only one of /start, /stop and /toggle");
+inline constexpr UiText CommandLineUnknownProfile =
+    Texts("Não há perfil chamado \"%s\"", "There is no profile named \"%s\"");
+inline constexpr UiText CommandLineUnreachable =
+    Texts("Nenhuma cópia do Tapwick no espaço %s pôde ser alcançada",
+          "No copy of Tapwick in slot %s could be reached");
+
 } // namespace Txt

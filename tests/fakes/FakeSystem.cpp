@@ -46,8 +46,15 @@ std::string FakeRegistry::KeyId(RegRoot root, const std::string& path) {
     return Upper((root == RegRoot::CurrentUser ? "HKCU\\" : "HKLM\\") + p);
 }
 
+FakeRegistry::Key& FakeRegistry::MakeKey(const std::string& id) {
+    // As the system's, it makes the keys above that are missing.
+    for (std::size_t end = id.find('\\', 5); end != std::string::npos; end = id.find('\\', end + 1))
+        keys[id.substr(0, end)];
+    return keys[id];
+}
+
 void FakeRegistry::Put(RegRoot root, const std::string& path, const std::string& name, RegValue value) {
-    Key& k = keys[KeyId(root, path)];
+    Key& k = MakeKey(KeyId(root, path));
     k.values[Upper(name)] = std::move(value);
     k.names[Upper(name)] = name;
 }
@@ -101,7 +108,7 @@ RegOpened FakeRegistry::CreateKey(RegRoot root, const std::string& path, std::ui
     const std::string id = KeyId(root, path);
     if (Refused(root, id, access))
         return {RegKey::None, RegStatus::AccessDenied};
-    keys[id];
+    MakeKey(id);
     return Hand(id, access);
 }
 
@@ -182,6 +189,11 @@ bool FakeRegistry::DeleteValue(RegKey key, const std::string& name) {
     return k->values.erase(Upper(name)) > 0;
 }
 
+bool FakeRegistry::DeleteKey(RegRoot root, const std::string& path) {
+    const std::string id = KeyId(root, path);
+    return !Refused(root, id, RegAccess::Write) && keys.erase(id) > 0;
+}
+
 // ---- shell
 
 bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
@@ -209,10 +221,12 @@ bool FakeShell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
     return false;
 }
 
-int FakeShell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) {
+int FakeShell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                         const PopupSubmenu& submenu) {
     popupsAt.push_back(at);
     popupOwner = owner;
     popupItems = items;
+    popupSubmenu = submenu;
     return popupChoice;
 }
 
@@ -228,6 +242,26 @@ void FakeDialogs::ShowError(const std::string& text) {
     shown.push_back({Shown::Error, text});
     if (whileMessageBox)
         whileMessageBox();
+}
+
+bool FakeDialogs::Ask(const std::string& text) {
+    questions.push_back(text);
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+std::optional<std::string> FakeDialogs::ChooseFile(TForm&, bool save, const std::string&,
+                                                   const std::string& extension,
+                                                   const std::string& suggestedName) {
+    fileDialogs.push_back(std::string(save ? "save " : "open ") + extension + " " + suggestedName);
+    if (chosenFiles.empty())
+        return std::nullopt;
+    std::string path = chosenFiles.front();
+    chosenFiles.pop_front();
+    return path;
 }
 
 void FakeDialogs::ShowModal(TForm& form) {

@@ -83,10 +83,13 @@ public:
     bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) override;
     bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
     bool DeleteValue(RegKey key, const std::string& name) override;
+    bool DeleteKey(RegRoot root, const std::string& path) override;
 
     int OpenHandles() const { return static_cast<int>(open_.size()); }
 
 private:
+    // The key of that id, made with every key above it that is missing.
+    Key& MakeKey(const std::string& id);
     Key* Resolve(RegKey key, bool forWrite);
     bool Refused(RegRoot root, const std::string& id, std::uint32_t access) const;
     RegOpened Hand(const std::string& id, std::uint32_t access);
@@ -119,6 +122,7 @@ public:
     // The owner and items of the last popup menu.
     WindowHandle popupOwner = WindowHandle::None;
     std::vector<std::string> popupItems;
+    PopupSubmenu popupSubmenu;
 
     static IconHandle HandleOf(IconResource icon) {
         return static_cast<IconHandle>(static_cast<int>(icon) + 1);
@@ -128,7 +132,8 @@ public:
     IconHandle ApplicationIcon() override { return appIcon; }
     void SetApplicationIcon(IconHandle icon) override { appIcon = icon; }
     bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) override;
-    int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) override;
+    int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                  const PopupSubmenu& submenu = {}) override;
     // The shell restarts: its notification area comes back empty (it then broadcasts TaskbarCreated).
     void Restart() {
         trayIconPresent = false;
@@ -162,6 +167,17 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    // The user's answers to the questions, in turn (none left: "No"); the questions asked.
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
+    bool Ask(const std::string& text) override;
+    // The paths the user picks in the file dialogs, in turn (none left: cancels); each dialog as
+    // "open tapwick Pesca" or "save tapwick Pesca".
+    std::deque<std::string> chosenFiles;
+    std::vector<std::string> fileDialogs;
+    std::optional<std::string> ChooseFile(TForm& owner, bool save, const std::string& kindName,
+                                          const std::string& extension,
+                                          const std::string& suggestedName) override;
     void ShowModal(TForm& form) override;
     void ShowModal(TForm& form, TForm& owner) override;
     std::optional<TPoint> CapturePoint(TForm& form, bool inWindow, const CaptureWords& words) override;

@@ -2,6 +2,8 @@
 // the layout gives a field with no label of its own.
 #include "ConfiguracoesFixture.h"
 #include "configuracoes/MaisOpcoes.h"
+#include "configuracoes/NomePerfil.h"
+#include "configuracoes/Perfis.h"
 #include "platform/FormGeometry.h"
 #include "settings/Language.h"
 
@@ -21,7 +23,8 @@ Names FieldNames(const FormLayout& layout) {
     Names out;
     for (std::size_t i = 0; i < layout.Controls.size(); ++i) {
         const ControlKind kind = layout.Controls[i].Kind;
-        if (kind == ControlKind::Edit || kind == ControlKind::HotKey || kind == ControlKind::PointList)
+        if (kind == ControlKind::Edit || kind == ControlKind::HotKey || kind == ControlKind::PointList ||
+            kind == ControlKind::ListBox)
             out[layout.Controls[i].Name] = names[i];
     }
     return out;
@@ -41,6 +44,8 @@ TEST_F(AccessibleNamesTest, EveryFieldOfEveryWindowHasItsName) {
     };
     TfrmConfiguracoes& settings = Open();
     TfrmMaisOpcoes more(settings, main.dialogs);
+    TfrmPerfis profiles(settings, main.platform, false, [](const ProfileEntry&) {});
+    TfrmNomePerfil name("");
     const Window windows[] = {
         {"main window",
          [&] { return principal.Layout(); },
@@ -67,6 +72,10 @@ TEST_F(AccessibleNamesTest, EveryFieldOfEveryWindowHasItsName) {
           {"hokKey", "Pressionar Tecla"},
           {"edtPararDepois", "Parar depois de"},
           {"edtPararMovimento", "Parar quando o mouse se mover mais de"}}},
+        {"Perfis",
+         [&] { return profiles.Layout(); },
+         {{"lbPerfis", "Perfis"}, {"hokPerfil", "Atalho do perfil"}}},
+        {"the name of a profile", [&] { return name.Layout(); }, {{"edtNome", "Nome do perfil:"}}},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

@@ -1,5 +1,7 @@
 #include "ConfiguracoesFixture.h"
 #include "platform/Errors.h"
+#include "settings/ProfileKeys.h"
+#include "settings/ProfileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -348,4 +350,23 @@ TEST(ConfiguracoesConfirmCases, AHotKeyTheOtherRunningCopyHoldsIsRefusedAtConfir
             EXPECT_EQ(main.form->hokRight.HotKey(), c.edited);
         }
     }
+}
+
+TEST_F(ConfiguracoesConfirm, AHotKeyOneOfThisCopysProfilesHasIsRefusedAtConfirma) {
+    constexpr TShortCut J = 0x4A, K = 0x4B;
+    SaveProfile(main.registry, "Pesca", TOptionControls());
+    SetProfileHotKey(main.registry, false, 1, Ctrl | K);
+    SetProfileHotKey(main.registry, true, 1, Ctrl | J); // the second copy's, which does not run
+    TfrmConfiguracoes& d = Open();
+    d.hokMiddle.SetHotKey(Ctrl | K);
+    d.bbtConfirma.Click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Tecla de atalho já está sendo utilizado em outro clique!!!"});
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(principal.hokMiddle.HotKey(), 0);
+
+    d.hokMiddle.SetHotKey(Ctrl | J);
+    d.bbtConfirma.Click();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(principal.hokMiddle.HotKey(), Ctrl | J);
 }

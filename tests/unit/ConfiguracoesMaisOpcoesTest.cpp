@@ -289,7 +289,8 @@ TEST_F(MaisOpcoesLayout, GroupBoxesHoldEveryControlWithAHintOnEachOption) {
                                                "edtPararMovimento",
                                                "rgIdioma",
                                                "bbtOK",
-                                               "bbtCancelar"}));
+                                               "bbtCancelar",
+                                               "bbtPerfis"}));
     EXPECT_EQ(hinted, (std::set<std::string>{"hokMiddle", "ckbSoEnquantoPressionada",
                                              "ckbAtalhosComModificadores", "rgCliquesPorVez",
                                              "edtVariarIntervalo", "edtVariarPosicao", "ckbSequencia",

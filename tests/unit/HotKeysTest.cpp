@@ -241,22 +241,23 @@ TEST(SetupHotKeys, TheMiddleRunsKeyIsTheFourthAndGoesLikeTheOthers) {
 }
 
 TEST(SetupHotKeys, WithAnyModifiersAPlainHotKeyIsAlsoRegisteredUnderEachHeldChord) {
-    StartingWindow w(Slot::First, 0x05, Ctrl | F9, 'K');
+    // The right run's hotkey is Ctrl with the left run's button: a chord never takes a hotkey's own key.
+    StartingWindow w(Slot::First, 0x05, Ctrl | 0x05, 'K');
     w.form->ckbAtalhosComModificadores.SetChecked(true);
     // Another program holds Ctrl+K: that chord is skipped without a word.
     w.hotkeys.takenByOthers.insert({ModFlag::Control, 'K'});
     w.Create();
-    const auto chords = [](int id, std::uint32_t key, bool ctrlTaken = false) {
-        std::vector<std::string> calls = {Register(id, 0, key)};
-        for (std::uint32_t flags : {1u, 2u, 4u, 3u, 5u, 6u, 7u})
-            if (!(ctrlTaken && flags == ModFlag::Control))
-                calls.push_back(Register(id, flags, key));
+    const auto chords = [](int id, std::uint32_t key) {
+        std::vector<std::string> calls;
+        for (std::uint32_t flags : {1u, 4u, 3u, 5u, 6u, 7u}) // Ctrl alone is taken
+            calls.push_back(Register(id, flags, key));
         return calls;
     };
-    std::vector<std::string> expected = chords(1, 0x05);
-    expected.push_back(Register(2, ModFlag::Control, F9)); // a hotkey with a modifier stays as it is
-    const auto k = chords(3, 'K', true);
-    expected.insert(expected.end(), k.begin(), k.end());
+    // Every hotkey first, then the chords; a hotkey with a modifier stays as it is.
+    std::vector<std::string> expected = {Register(1, 0, 0x05), Register(2, ModFlag::Control, 0x05),
+                                         Register(3, 0, 'K')};
+    for (const auto& chord : {chords(1, 0x05), chords(3, 'K')})
+        expected.insert(expected.end(), chord.begin(), chord.end());
     std::vector<std::string> registered;
     for (const auto& r : w.hotkeys.registered)
         registered.push_back(Register(r.id & 0xFF, r.modFlags, r.key));

@@ -338,6 +338,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    case WM_COPYDATA: {
+        const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        const std::string bytes(static_cast<const char*>(data.lpData), data.lpData ? data.cbData : 0);
+        LRESULT result = 0;
+        Guarded(dialogs_, [&] { result = form_.CopyData(data.dwData, bytes); });
+        return result;
+    }
     case WM_CLOSE:
         if (OnClose)
             OnClose();

@@ -27,6 +27,8 @@ public:
 
     H Get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
+    // Gives the handle up to a new owner.
+    [[nodiscard]] H Detach() { return std::exchange(handle_, nullptr); }
     void Reset(H handle = nullptr) {
         if (handle_)
             Release{}(handle_);

@@ -5,6 +5,7 @@
 #include "platform/win32/ChoiceBindings.h"
 #include "platform/win32/InputBindings.h"
 #include "platform/win32/KeyFieldBinding.h"
+#include "platform/win32/ListBoxBinding.h"
 #include "platform/win32/PointListBinding.h"
 #include "platform/win32/TextBindings.h"
 
@@ -28,6 +29,8 @@ std::unique_ptr<ControlBinding> MakeBinding(const ControlDesc& desc, IDialogs& d
         return std::make_unique<BitButtonBinding>(desc, dialogs);
     case ControlKind::PointList:
         return MakePointListBinding(desc, dialogs);
+    case ControlKind::ListBox:
+        return std::make_unique<ListBoxBinding>(desc, dialogs);
     case ControlKind::KeyField:
         return std::make_unique<KeyFieldBinding>(desc, dialogs);
     }

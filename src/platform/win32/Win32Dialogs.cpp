@@ -6,6 +6,9 @@
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Application.h"
 
+#include <commdlg.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -93,6 +96,38 @@ void Win32Dialogs::ShowMessage(const std::string& text) {
 
 void Win32Dialogs::ShowError(const std::string& text) {
     Box(text, MB_ICONERROR);
+}
+
+bool Win32Dialogs::Ask(const std::string& text) {
+    return MessageBoxW(nullptr, MessageBoxText(text).c_str(), Widen(app_.Title()).c_str(),
+                       MB_YESNO | MB_TASKMODAL) == IDYES;
+}
+
+std::optional<std::string> Win32Dialogs::ChooseFile(TForm& owner, bool save, const std::string& kindName,
+                                                    const std::string& extension,
+                                                    const std::string& suggestedName) {
+    const std::wstring pattern = L"*." + Widen(extension);
+    // The filter: pairs of zero-ended texts, ended by one more zero.
+    std::wstring filter = Widen(kindName) + L" (" + pattern + L")";
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    const std::wstring defaultExtension = Widen(extension);
+    std::wstring path = Widen(suggestedName);
+    path.resize(std::max<std::size_t>(path.size() + 1, 32768), L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ToHwnd(owner.Window().Handle());
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrDefExt = defaultExtension.c_str();
+    dialog.Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
+                   (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog)))
+        return std::nullopt;
+    path.resize(path.find(L'\0'));
+    return Narrow(path);
 }
 
 void Win32Dialogs::ShowModal(TForm& form) {

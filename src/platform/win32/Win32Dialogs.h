@@ -14,6 +14,10 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    bool Ask(const std::string& text) override;
+    std::optional<std::string> ChooseFile(TForm& owner, bool save, const std::string& kindName,
+                                          const std::string& extension,
+                                          const std::string& suggestedName) override;
     // The form's window is owned by the main window, which stays disabled until the form closes.
     void ShowModal(TForm& form) override;
     void ShowModal(TForm& form, TForm& owner) override;

@@ -127,3 +127,7 @@ bool Win32Registry::DeleteValue(RegKey key, const std::string& name) {
     const HKEY hkey = Find(key);
     return hkey && RegDeleteValueA(hkey, Utf8ToAnsi(name).c_str()) == ERROR_SUCCESS;
 }
+
+bool Win32Registry::DeleteKey(RegRoot root, const std::string& path) {
+    return RegDeleteKeyA(RootKey(root), Utf8ToAnsi(path).c_str()) == ERROR_SUCCESS;
+}

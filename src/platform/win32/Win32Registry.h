@@ -19,6 +19,7 @@ public:
     bool QueryWideStringValue(RegKey key, const std::string& name, std::string& utf8Text) override;
     bool SetWideStringValue(RegKey key, const std::string& name, const std::string& utf8Text) override;
     bool DeleteValue(RegKey key, const std::string& name) override;
+    bool DeleteKey(RegRoot root, const std::string& path) override;
 
 private:
     RegOpened Adopt(LSTATUS status, HKEY key);

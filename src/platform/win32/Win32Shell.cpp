@@ -85,10 +85,23 @@ bool Win32Shell::NotifyIcon(NotifyOp op, const TNotifyIconData& data) {
 
 // The owner comes to the foreground first and gets a null message after, or the menu would not close
 // when the user clicks elsewhere.
-int Win32Shell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) {
+int Win32Shell::PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                          const PopupSubmenu& submenu) {
     OwnedMenu menu(CreatePopupMenu());
     if (!menu)
         return -1;
+    if (!submenu.items.empty()) {
+        OwnedMenu sub(CreatePopupMenu());
+        if (!sub)
+            return -1;
+        for (std::size_t i = 0; i < submenu.items.size(); ++i)
+            AppendMenuW(sub.Get(), MF_STRING | (static_cast<int>(i) == submenu.checked ? MF_CHECKED : 0),
+                        items.size() + i + 1, Widen(submenu.items[i]).c_str());
+        // The menu destroys its submenus with itself.
+        if (AppendMenuW(menu.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Get()),
+                        Widen(submenu.caption).c_str()))
+            (void)sub.Detach();
+    }
     for (std::size_t i = 0; i < items.size(); ++i)
         AppendMenuW(menu.Get(), MF_STRING, i + 1, Widen(items[i]).c_str());
     HWND window = ToHwnd(owner);

@@ -27,7 +27,8 @@ public:
     IconHandle ApplicationIcon() override { return applicationIcon_; }
     void SetApplicationIcon(IconHandle icon) override;
     bool NotifyIcon(NotifyOp op, const TNotifyIconData& data) override;
-    int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items) override;
+    int PopupMenu(WindowHandle owner, TPoint at, const std::vector<std::string>& items,
+                  const PopupSubmenu& submenu = {}) override;
 
     // Shown at once and on every change; empty once the main window is gone.
     void SetApplicationIconView(ApplicationIconView view);

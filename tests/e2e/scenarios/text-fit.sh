@@ -3,8 +3,9 @@
 # settings dialog and "More options", each control's text is measured in the font it is designed with
 # (8-point "MS Sans Serif"; the title 10-point bold, the status line 10-point) with what the system draws
 # beside it (a check box's or radio button's glyph, a frame's indents, a button's frame and picture), and
-# must not be wider than the control, nor a label's text taller. The inspector must answer for every
-# window, in each language, with a measure for each of the window's controls.
+# must not be wider than the control, nor a label's text taller. "Perfis", opened from "More options", too.
+# The inspector must answer for every window, in each language, with a measure for each of the window's
+# controls.
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
@@ -12,7 +13,8 @@ e2e_begin "$@"
 # fonts.
 MAIN_CONTROLS=11
 SETTINGS_CONTROLS=35
-MORE_CONTROLS=37
+MORE_CONTROLS=38
+PROFILES_CONTROLS=11
 
 # fit_lines TITLE POINTS: the inspector's measures of the window's controls in that font, in `fit`; a
 # failed inspector fails the scenario.
@@ -52,10 +54,11 @@ check_main() {
 }
 
 # check_language DPI LANGUAGE, then the words of that language: settings button, settings caption,
-# confirm, cancel, more options button, more options caption, its cancel, exit.
+# confirm, cancel, more options button, more options caption, its cancel, exit, profiles button, profiles
+# caption, its close.
 check_language() {
     local dpi=$1 language=$2 conf=$3 settings=$4 confirm=$5 cancel=$6 more_button=$7 more_caption=$8
-    local cancelar=$9 exit=${10}
+    local cancelar=$9 exit=${10} profiles_button=${11} profiles_caption=${12} close=${13}
     e2e_reg_add "$OPTIONS_KEY" Language REG_SZ "$language"
     tapwick_start
     win=$(tapwick_wait_window)
@@ -71,6 +74,13 @@ check_language() {
     fit_lines "$more_caption" 8
     check_fit "\"$more_caption\"" "$dpi" "" "$MORE_CONTROLS" "$fit"
 
+    e2e_click_control "$more" "$profiles_button" || fail "no \"$profiles_button\" button"
+    profiles=$(e2e_wait_window "$profiles_caption" "$TAPWICK_PID") || fail "no \"$profiles_caption\" dialog"
+    fit_lines "$profiles_caption" 8
+    check_fit "\"$profiles_caption\"" "$dpi" "" "$PROFILES_CONTROLS" "$fit"
+    e2e_click_control "$profiles" "$close" || fail "no \"$close\" in \"$profiles_caption\""
+    e2e_wait 10 window_gone "$profiles_caption" || fail "\"$profiles_caption\" stayed open"
+
     e2e_click_control "$more" "$cancelar" || fail "no \"$cancelar\" in \"$more_caption\""
     e2e_wait 10 window_gone "$more_caption" || fail "\"$more_caption\" stayed open"
     e2e_click_control "$dialog" "$cancel" || fail "no \"$cancel\" in \"$settings\""
@@ -81,7 +91,9 @@ check_language() {
 
 for dpi in 96 144; do
     e2e_set_dpi "$dpi"
-    check_language "$dpi" pt-BR Conf. Configurações Confirma Cancela "Mais opções..." "Mais opções" Cancelar Sair
-    check_language "$dpi" en Settings Settings Confirm Cancel "More options..." "More options" Cancel Exit
+    check_language "$dpi" pt-BR Conf. Configurações Confirma Cancela "Mais opções..." "Mais opções" Cancelar Sair \
+        Perfis... Perfis Fechar
+    check_language "$dpi" en Settings Settings Confirm Cancel "More options..." "More options" Cancel Exit \
+        Profiles... Profiles Close
 done
 pass
