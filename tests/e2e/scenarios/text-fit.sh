@@ -13,7 +13,7 @@ e2e_begin "$@"
 # fonts.
 MAIN_CONTROLS=11
 SETTINGS_CONTROLS=35
-MORE_CONTROLS=38
+MORE_CONTROLS=52
 PROFILES_CONTROLS=11
 
 # fit_lines TITLE POINTS: the inspector's measures of the window's controls in that font, in `fit`; a
