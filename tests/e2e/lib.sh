@@ -40,12 +40,12 @@ e2e_begin() {
     harness_prefix_fresh
 }
 
-# tapwick_start_over_target [X,Y,W,H]: the click target "Click Target" (at 20,40,320,240 unless given)
-# logging to `log`, the pointer on it 150, 100 from its client corner (tx, ty), then Tapwick with its
-# main window in `win`.
+# tapwick_start_over_target [X,Y,W,H [TARGET_OPTION...]]: the click target "Click Target" (at 20,40,320,240
+# unless given, with those options) logging to `log`, the pointer on it 150, 100 from its client corner
+# (tx, ty), then Tapwick with its main window in `win`.
 tapwick_start_over_target() {
     log=$E2E_DIR/target.log
-    target_start "$log" --title "Click Target" --rect "${1:-20,40,320,240}"
+    target_start "$log" --title "Click Target" --rect "${1:-20,40,320,240}" "${@:2}"
     pointer_onto_target "$log" 150 100
     tapwick_start
     win=$(tapwick_wait_window)

@@ -34,7 +34,7 @@ copies() { e2e_windows "$E2E_TITLE" | wc -l; }
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }
 clicks_since() { log_lines_after "$log" "$1" | grep -c '^WM_LBUTTONDOWN' || true; }
 
-tapwick_start_over_target
+tapwick_start_over_target 20,40,320,240 --log-keys # its key messages too, for the key run
 
 tapwick_command /profile pesca
 [ "$STATUS" -eq 0 ] || fail "/profile pesca ended with status $STATUS: $(cat "$E2E_DIR/command.out")"

@@ -17,7 +17,7 @@ part() {
     tapwick_start
     win=$(tapwick_wait_window)
     log=$E2E_DIR/$1.log
-    target_start "$log" --title "Key Target $1" --rect 40,60,300,200 --popup --foreground
+    target_start "$log" --title "Key Target $1" --rect 40,60,300,200 --popup --foreground --log-keys
     grep -q '^READY .* foreground=1' "$log" || fail "$1: the target did not come to the foreground"
     pointer_onto_target "$log" 100 80
 }

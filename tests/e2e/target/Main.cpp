@@ -110,7 +110,7 @@ const char* KeyMessageName(UINT message) {
 // Alt context, the previous state and the transition.
 void LogKey(TargetState& state, UINT message, WPARAM wParam, LPARAM lParam, int child) {
     const char* name = KeyMessageName(message);
-    if (name == nullptr)
+    if (name == nullptr || !state.options.logKeys)
         return;
     const auto bits = static_cast<unsigned long>(lParam & 0xFFFFFFFF);
     char line[200];

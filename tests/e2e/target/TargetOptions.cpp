@@ -63,6 +63,10 @@ bool ParseTargetOptions(int argc, wchar_t** argv, TargetOptions& options, std::w
             options.doubleClicks = true;
             continue;
         }
+        if (name == L"--log-keys") {
+            options.logKeys = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = L"missing value after " + name;
             return false;

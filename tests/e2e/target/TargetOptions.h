@@ -12,6 +12,7 @@
 //   --per-monitor-aware  make the window per-monitor DPI aware (it is DPI-unaware otherwise)
 //   --dblclks            give the window's class CS_DBLCLKS, so that a quick second press arrives as
 //                        *BUTTONDBLCLK (without it every press stays a plain button-down)
+//   --log-keys           also log each key message (and WM_CHAR) with its scan code and flags
 //   --hang-after SECONDS stop pumping messages that long after start, for good
 //   --hang-on PATH       stop pumping messages while PATH exists (logs HANG, then WAKE once it is gone)
 //   --hold-hotkey KEY    register F1 ... F12 (no modifier) as a hotkey of this window before READY,
@@ -40,6 +41,7 @@ struct TargetOptions {
     bool foreground = false;
     bool perMonitorAware = false;
     bool doubleClicks = false;
+    bool logKeys = false;
     double hangAfterSeconds = -1; // negative: never
     std::wstring hangOnPath;      // empty: never
     unsigned holdHotKey = 0;      // virtual-key code; 0: none
