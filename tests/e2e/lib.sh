@@ -51,6 +51,19 @@ tapwick_start_over_target() {
     win=$(tapwick_wait_window)
 }
 
+# tapwick_start_list_in_window: Tapwick with a list of two points in the window under the pointer at the
+# run's start (150,100 and 200,150 of its client area; normal mode, a second apart; at most 20 events),
+# its main window in `win`, out of the targets' way.
+tapwick_start_list_in_window() {
+    e2e_reg_add "$OPTIONS_KEY" PointSequence REG_DWORD 1
+    e2e_reg_add "$OPTIONS_KEY" PointsInWindow REG_DWORD 1
+    e2e_reg_add "$OPTIONS_KEY" Points REG_SZ "150,100,1;200,150,1"
+    e2e_reg_add "$OPTIONS_KEY" ClickLimit REG_SZ 20
+    tapwick_start
+    win=$(tapwick_wait_window)
+    xdotool windowmove "$win" 700 600
+}
+
 # tapwick_open_settings: a click on "Conf." of the main window `win`, then the settings dialog in `dialog`.
 tapwick_open_settings() {
     e2e_click_control "$win" Conf. || fail "no \"Conf.\" button to click"

@@ -4,13 +4,7 @@
 source "$(dirname "$0")/../lib.sh"
 e2e_begin "$@"
 
-e2e_reg_add "$OPTIONS_KEY" PointSequence REG_DWORD 1
-e2e_reg_add "$OPTIONS_KEY" PointsInWindow REG_DWORD 1
-e2e_reg_add "$OPTIONS_KEY" Points REG_SZ "150,100,1;200,150,1"
-e2e_reg_add "$OPTIONS_KEY" ClickLimit REG_SZ 20
-tapwick_start
-win=$(tapwick_wait_window)
-xdotool windowmove "$win" 700 600
+tapwick_start_list_in_window
 
 # The window that is left where the list's window was once it is gone.
 under=$E2E_DIR/under.log
