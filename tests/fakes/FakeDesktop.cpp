@@ -233,7 +233,7 @@ std::vector<PointerMove> FakeDesktop::TakePointerMoves() {
 }
 
 bool FakeDesktop::KeyEvent(std::uint8_t code, std::uint8_t scan, std::uint32_t flags) {
-    if (inputDesktopLost || inputAway_)
+    if (inputAway_)
         return false;
     log.push_back({DeliveredEvent::Key, clock_.Now(), flags, WindowHandle::None, code, scan, {}, pointer_});
     if (!(flags & KeyEventFlag::KeyUp))

@@ -81,8 +81,6 @@ public:
 
     // The keys the user holds on the keyboard (modifiers by their side).
     std::set<std::uint8_t> userHolds;
-    // Another desktop (the secure one) has the input: synthesized key events go nowhere.
-    bool inputDesktopLost = false;
     KeyboardRepeat keyboardRepeat;
     // The window with the focus in each window's thread; a window not named here has it itself.
     std::map<WindowHandle, WindowHandle> focus;

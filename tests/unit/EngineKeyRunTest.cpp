@@ -180,9 +180,9 @@ TEST(EngineKeyRun, AHeldKeyComesUpExactlyOnceWhateverEndsTheRun) {
         {"a click run started over it", [](KeyEngine& e) { e.Left(); }},
         {"the input desktop lost meanwhile",
          [](KeyEngine& e) {
-             e.desktop.inputDesktopLost = true;
+             e.desktop.TakeInputAway();
              e.Run(300);
-             e.desktop.inputDesktopLost = false;
+             e.desktop.GiveInputBack();
              e.Stop();
          }},
     };
