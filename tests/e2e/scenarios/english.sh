@@ -22,12 +22,14 @@ over_target() { e2e_pointer_to $((tx + 50)) $((ty + 50)); }
 
 ENGLISH="Settings|Exit|About|Brookvane Tapwick v$RELEASE_VERSION|Left click|Right click|Stop clicks"
 PORTUGUESE="Conf.|Sair|Sobre|Brookvane Tapwick vs $RELEASE_VERSION|Clique Esquerdo|Clique Direito|Cancela Cliques"
-# main_texts: the buttons' and labels' words of the main window, status line aside, joined by |.
+# main_texts: the buttons' and labels' words of the main window, status line aside, sorted and
+# joined by |.
 main_texts() {
     e2e_inspect_window "$win" | grep -E '^CHILD class=(Button|Static) ' | grep -v ' text= Status:' |
-        sed 's/.* text=//' | paste -sd'|'
+        sed 's/.* text=//' | sort | paste -sd'|'
 }
-main_speaks() { [ "$(main_texts)" = "$1" ]; }
+# main_speaks WORDS: the main window shows exactly these words (joined by |), in whatever order it made them.
+main_speaks() { [ "$(main_texts)" = "$(tr '|' '\n' <<<"$1" | sort | paste -sd'|')" ]; }
 status_is() { [ "$(tapwick_status "$win")" = "$1" ]; }
 # has_buttons WIN WORDS...: the window shows an enabled button (or a check box, a radio item) for each.
 has_buttons() {
