@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the shipped executables: the right PE kind, GUI subsystem, and imports of system DLLs only.
 set -euo pipefail
-system_dlls='^(kernel32|user32|gdi32|shell32|advapi32|comctl32|comdlg32|ole32|oleaut32|msvcrt|ntdll|uxtheme|winmm|ws2_32|shlwapi|api-ms-win-[a-z0-9-]+)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|shell32|advapi32|comctl32|ole32|oleaut32|msvcrt|ntdll|uxtheme|winmm|ws2_32|shlwapi|api-ms-win-[a-z0-9-]+)\.dll$'
 status=0
 for exe in "$@"; do
   kind=$(file -b "$exe")

@@ -3,6 +3,7 @@
 #include "platform/win32/ConsoleReport.h"
 #include "platform/win32/CopyDataSender.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Text.h"
 #include "principal/commands/RemoteRequest.h"
 #include "principal/instances/InstanceSlot.h"
@@ -13,16 +14,19 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
+// Bound at run time from the system folder, as every DLL beyond the few that every process has: a
+// shell32.dll put beside the exe is never loaded.
 std::vector<std::string> Arguments() {
+    using SplitFn = LPWSTR*(WINAPI*)(LPCWSTR, int*);
+    const SystemLibrary shell32(L"shell32.dll");
+    const auto split = shell32.Function<SplitFn>("CommandLineToArgvW");
     int count = 0;
-    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    LPWSTR* words = split ? split(GetCommandLineW(), &count) : nullptr;
     std::vector<std::string> arguments;
     for (int i = 1; words && i < count; ++i)
         arguments.push_back(Narrow(words[i]));

@@ -3,6 +3,7 @@
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/PointCapture.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Application.h"
 
@@ -124,7 +125,12 @@ std::optional<std::string> Win32Dialogs::ChooseFile(TForm& owner, bool save, con
     dialog.lpstrDefExt = defaultExtension.c_str();
     dialog.Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
                    (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
-    if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog)))
+    // Bound at run time from the system folder, and only when asked for: a comdlg32.dll put beside the
+    // exe is never loaded.
+    using FileDialogFn = BOOL(WINAPI*)(LPOPENFILENAMEW);
+    const SystemLibrary comdlg32(L"comdlg32.dll");
+    const auto show = comdlg32.Function<FileDialogFn>(save ? "GetSaveFileNameW" : "GetOpenFileNameW");
+    if (!show || !show(&dialog))
         return std::nullopt;
     path.resize(path.find(L'\0'));
     return Narrow(path);
