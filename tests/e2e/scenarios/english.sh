@@ -91,8 +91,9 @@ e2e_click_control "$dialog" "More options..." || fail "no \"More options...\" bu
 more=$(e2e_wait_window "More options" "$TAPWICK_PID") || fail "no \"More options\" dialog"
 missing=$(has_buttons "$more" OK Cancel Double 'Click only while the hotkey is held down') ||
     fail "no \"$missing\" in \"More options\""
-e2e_inspect_window "$more" | grep -q '^CHILD class=Button .* checked=1 text=English$' ||
-    fail "\"English\" is not the chosen language in \"More options\""
+# The window may show before its choices are drawn checked: looked at until they are.
+english_chosen() { e2e_inspect_window "$more" | grep -q '^CHILD class=Button .* checked=1 text=English$'; }
+e2e_wait 5 english_chosen || fail "\"English\" is not the chosen language in \"More options\""
 e2e_click_control "$more" Cancel || fail "no \"Cancel\" in \"More options\""
 e2e_wait 10 window_gone "More options" || fail "\"More options\" stayed open"
 e2e_click_control "$dialog" Cancel || fail "no \"Cancel\" in the settings dialog"
